@@ -1,0 +1,145 @@
+// The threaded driver on its own, with kernels that record what they are given.
+#include "core/driver.h"
+
+#include <omp.h>
+
+#include <algorithm>
+#include <cfenv>
+#include <mutex>
+#include <set>
+
+#include "core/packs.h"
+#include "support/fixture.h"
+
+namespace {
+
+using own::Slice;
+using own::ThreadQueries;
+using Slices = std::vector<std::pair<own::Index, own::Index>>;
+
+struct Recorder {
+    std::function<ZelmStatus(Slice, void*)> kernel = [](Slice, void*) { return StatusOk; };
+    Slices slices;
+    std::set<void*> scratches;
+    std::mutex mutex;
+    char callerScratch = 0;
+
+    ZelmStatus run(int count, ThreadQueries queries, std::uint64_t scratchBytes = 0) {
+        const auto record = [](const void* call, Slice slice, void* scratch) {
+            auto& self = *static_cast<Recorder*>(const_cast<void*>(call));
+            const std::lock_guard lock(self.mutex);
+            self.slices.emplace_back(slice.first, slice.count);
+            self.scratches.insert(scratch);
+            return self.kernel(slice, scratch);
+        };
+        const ZelmStatus status = own::runJob({record, this, count, queries, &callerScratch, scratchBytes});
+        std::sort(slices.begin(), slices.end());
+        return status;
+    }
+};
+
+TEST(Driver, SlicesByTheAnswersOfTheCoreLibrary) {
+    const struct {
+        int count;
+        ThreadQueries asks;
+        int firstAnswer, secondAnswer, queries;
+        Slices slices;
+    } cases[] = {
+        {10, ThreadQueries::Twice, 4, 4, 2, {{0, 3}, {3, 3}, {6, 2}, {8, 2}}},
+        {10, ThreadQueries::Twice, 4, 2, 2, {{0, 5}, {5, 5}}},
+        {10, ThreadQueries::Once, 3, 2, 1, {{0, 4}, {4, 3}, {7, 3}}},
+        {2, ThreadQueries::Twice, 2, 4, 2, {{0, 1}, {1, 1}}},
+        {3, ThreadQueries::Twice, 4, 4, 1, {{0, 3}}},
+        {10, ThreadQueries::Twice, 1, 4, 1, {{0, 10}}},
+        {10, ThreadQueries::Twice, -1, 4, 1, {{0, 10}}},
+        {10, ThreadQueries::Twice, 4, 0, 2, {{0, 10}}},
+        {10, ThreadQueries::Twice, 4, -3, 2, {{0, 10}}},
+    };
+    for (const auto& c : cases) {
+        const ScriptedCore core(c.firstAnswer, c.secondAnswer);
+        Recorder recorder;
+        EXPECT_EQ(recorder.run(c.count, c.asks), StatusOk);
+        EXPECT_EQ(recorder.slices, c.slices) << "case " << &c - cases;
+        EXPECT_EQ(core.threadQueries(), c.queries) << "case " << &c - cases;
+    }
+}
+
+TEST(Driver, CoversTheArrayWhenTheRuntimeGrantsFewerThreads) {
+    const ScriptedCore core(4);
+    Recorder recorder;
+#pragma omp parallel num_threads(2)
+#pragma omp single
+    recorder.run(10, ThreadQueries::Once); // a nested region gets one thread
+    EXPECT_EQ(recorder.slices, (Slices{{0, 10}}));
+}
+
+TEST(Driver, ReturnsTheFailureOfAnySlice) {
+    for (const int threads : {1, 4}) {
+        const ScriptedCore core(threads);
+        Recorder recorder;
+        recorder.kernel = [](Slice slice, void*) {
+            return slice.first <= 5 && 5 < slice.end() ? StatusSingular : StatusOk;
+        };
+        EXPECT_EQ(recorder.run(8, ThreadQueries::Once), StatusSingular);
+        EXPECT_EQ(std::ssize(recorder.slices), threads);
+    }
+}
+
+TEST(Driver, GivesEachThreadScratchOfItsOwn) {
+    constexpr int bytes = 100;
+    const ScriptedCore core(4);
+    Recorder recorder;
+    recorder.kernel = [](Slice, void* scratch) { return std::memset(scratch, 1, bytes), StatusOk; };
+    recorder.run(8, ThreadQueries::Once, bytes);
+    ASSERT_EQ(recorder.scratches.size(), 4U);
+    EXPECT_EQ(recorder.callerScratch, 0);
+    for (auto area = recorder.scratches.begin(); std::next(area) != recorder.scratches.end(); ++area)
+        EXPECT_GE(static_cast<char*>(*std::next(area)) - static_cast<char*>(*area), bytes);
+}
+
+TEST(Driver, RunsSeriallyInTheCallersScratchWhenTheTeamsCannotBeHad) {
+    constexpr std::uint64_t addressSpace = std::uint64_t(PTRDIFF_MAX) + 1;
+    // Four of the first wrap to a small size; four of the second are more than there is memory.
+    for (const std::uint64_t bytes : {addressSpace / 2 + 64, addressSpace / 4 - 128}) {
+        const ScriptedCore core(4);
+        Recorder recorder;
+        EXPECT_EQ(recorder.run(8, ThreadQueries::Once, bytes), StatusOk);
+        EXPECT_EQ(recorder.slices, (Slices{{0, 8}}));
+        EXPECT_EQ(recorder.scratches, (std::set<void*>{&recorder.callerScratch}));
+    }
+}
+
+TEST(Driver, WorkersGetTheirOwnModesBack) {
+    const ScriptedCore core(4);
+    Recorder().run(8, ThreadQueries::Once); // starts the workers in the default mode
+    std::fesetround(FE_UPWARD);
+    Recorder().run(8, ThreadQueries::Once);
+    std::fesetround(FE_TONEAREST);
+    int disturbed = 0;
+#pragma omp parallel num_threads(4) reduction(+ : disturbed)
+    disturbed += _MM_GET_ROUNDING_MODE() != _MM_ROUND_NEAREST;
+    EXPECT_EQ(disturbed, 0);
+}
+
+TEST(Driver, ThreadsComputeInTheCallersRoundingMode) {
+    constexpr int count = 4000;
+    const ScriptedCore core(4);
+    const auto src = test::Operand<float>("va", test::Layout::Standard, {count, 1, 3}).assign({1});
+    const test::Operand<float> dst("va", test::Layout::Standard, {count, 1, 3});
+    for (const auto& [mode, sum] : {std::pair(FE_TONEAREST, 1.0F), std::pair(FE_UPWARD, 0x1.000002p0F)}) {
+        std::fesetround(mode);
+        const ZelmStatus status = test::Export("zelmAdd_vac_32f")(src, 0x1p-30F, dst, 3, count);
+        std::fesetround(FE_TONEAREST);
+        EXPECT_EQ(status, StatusOk);
+        EXPECT_EQ(dst.values(), std::vector<float>(3 * count, sum));
+    }
+    EXPECT_EQ(core.threadQueries(), 4);
+}
+
+TEST(Driver, WorkEstimatesWrap) {
+    EXPECT_FALSE((own::Work(65536) * 32768).isAbove(0));
+    EXPECT_TRUE((own::Work(65536) * 65537).isAtLeast(65536));
+    EXPECT_FALSE((own::Work(65536) * 65537).isAbove(65536));
+}
+
+} // namespace
