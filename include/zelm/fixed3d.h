@@ -1,0 +1,224 @@
+/* Fixed-size helpers for 3D graphics, in single precision.
+ *
+ * v2, v3 and v4 are 2, 3 and 4 consecutive floats; m4 is 16 floats, row after row. Points are ROW vectors multiplied
+ * on the left of a matrix, so a translation stands in floats 12 to 14. Angles are in radians. In the array forms
+ * (v3a, ...) point n lies n * stride bytes from the first; any stride will do, and a count below 1 does nothing.
+ *
+ * Unless it says otherwise, a function checks nothing and returns StatusOk; degenerate input gives infinities or
+ * NaNs. A vector result may overwrite a source vector. */
+#ifndef ZELM_FIXED3D_H
+#define ZELM_FIXED3D_H
+
+#include "base.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* dst = src1 + src2 */
+ZelmStatus ZELM_API zelmAdd_v2_32f(const float* pSrc1, const float* pSrc2, float* pDst);
+ZelmStatus ZELM_API zelmAdd_v3_32f(const float* pSrc1, const float* pSrc2, float* pDst);
+ZelmStatus ZELM_API zelmAdd_v4_32f(const float* pSrc1, const float* pSrc2, float* pDst);
+
+/* dst = src1 - src2 */
+ZelmStatus ZELM_API zelmSub_v2_32f(const float* pSrc1, const float* pSrc2, float* pDst);
+ZelmStatus ZELM_API zelmSub_v3_32f(const float* pSrc1, const float* pSrc2, float* pDst);
+ZelmStatus ZELM_API zelmSub_v4_32f(const float* pSrc1, const float* pSrc2, float* pDst);
+
+/* dst = src * val */
+ZelmStatus ZELM_API zelmMulC_v2_32f(const float* pSrc, float val, float* pDst);
+ZelmStatus ZELM_API zelmMulC_v3_32f(const float* pSrc, float val, float* pDst);
+ZelmStatus ZELM_API zelmMulC_v4_32f(const float* pSrc, float val, float* pDst);
+
+/* dst[i] = src1[i] > src2[i] ? src1[i] : src2[i]. On a NaN or on equality that is src2[i], unlike fmax. */
+ZelmStatus ZELM_API zelmMax_v2_32f(const float* pSrc1, const float* pSrc2, float* pDst);
+ZelmStatus ZELM_API zelmMax_v3_32f(const float* pSrc1, const float* pSrc2, float* pDst);
+ZelmStatus ZELM_API zelmMax_v4_32f(const float* pSrc1, const float* pSrc2, float* pDst);
+
+/* dst[i] = src1[i] < src2[i] ? src1[i] : src2[i]. On a NaN or on equality that is src2[i], unlike fmin. */
+ZelmStatus ZELM_API zelmMin_v2_32f(const float* pSrc1, const float* pSrc2, float* pDst);
+ZelmStatus ZELM_API zelmMin_v3_32f(const float* pSrc1, const float* pSrc2, float* pDst);
+ZelmStatus ZELM_API zelmMin_v4_32f(const float* pSrc1, const float* pSrc2, float* pDst);
+
+/* *pDst = the sum of src1[i] * src2[i], in index order. */
+ZelmStatus ZELM_API zelmDotProduct_v2_32f(const float* pSrc1, const float* pSrc2, float* pDst);
+ZelmStatus ZELM_API zelmDotProduct_v3_32f(const float* pSrc1, const float* pSrc2, float* pDst);
+ZelmStatus ZELM_API zelmDotProduct_v4_32f(const float* pSrc1, const float* pSrc2, float* pDst);
+
+/* The cross product: one number, x1 * y2 - y1 * x2, for 2-vectors; the usual vector for 3-vectors; and for 4-vectors
+ * the vector orthogonal to three others. pDst must not overlap a source. */
+ZelmStatus ZELM_API zelmCrossProduct_v2_32f(const float* pSrc1, const float* pSrc2, float* pDst);
+ZelmStatus ZELM_API zelmCrossProduct_v3_32f(const float* pSrc1, const float* pSrc2, float* pDst);
+ZelmStatus ZELM_API zelmCrossProduct_v4_32f(const float* pSrc1, const float* pSrc2, const float* pSrc3, float* pDst);
+
+/* *pDst = the sum of the squares of the elements. */
+ZelmStatus ZELM_API zelmLenSqr_v2_32f(const float* pSrc, float* pDst);
+ZelmStatus ZELM_API zelmLenSqr_v3_32f(const float* pSrc, float* pDst);
+ZelmStatus ZELM_API zelmLenSqr_v4_32f(const float* pSrc, float* pDst);
+
+/* *pDst = the length. The squares are not scaled, so from about 1e19 it is infinite. */
+ZelmStatus ZELM_API zelmLen_v2_32f(const float* pSrc, float* pDst);
+ZelmStatus ZELM_API zelmLen_v3_32f(const float* pSrc, float* pDst);
+ZelmStatus ZELM_API zelmLen_v4_32f(const float* pSrc, float* pDst);
+
+/* dst = src divided by its length. A zero vector gives NaNs. */
+ZelmStatus ZELM_API zelmNormalize_v2_32f(const float* pSrc, float* pDst);
+ZelmStatus ZELM_API zelmNormalize_v3_32f(const float* pSrc, float* pDst);
+ZelmStatus ZELM_API zelmNormalize_v4_32f(const float* pSrc, float* pDst);
+
+/* dst = src1 + (src2 - src1) * s */
+ZelmStatus ZELM_API zelmInterpolationLinear_v2_32f(const float* pSrc1, const float* pSrc2, float s, float* pDst);
+ZelmStatus ZELM_API zelmInterpolationLinear_v3_32f(const float* pSrc1, const float* pSrc2, float s, float* pDst);
+ZelmStatus ZELM_API zelmInterpolationLinear_v4_32f(const float* pSrc1, const float* pSrc2, float s, float* pDst);
+
+/* dst = src1 + (src2 - src1) * f + (src3 - src1) * g */
+ZelmStatus ZELM_API zelmBaryCentric_v2_32f(const float* pSrc1, const float* pSrc2, const float* pSrc3, float f, float g,
+                                           float* pDst);
+ZelmStatus ZELM_API zelmBaryCentric_v3_32f(const float* pSrc1, const float* pSrc2, const float* pSrc3, float f, float g,
+                                           float* pDst);
+ZelmStatus ZELM_API zelmBaryCentric_v4_32f(const float* pSrc1, const float* pSrc2, const float* pSrc3, float f, float g,
+                                           float* pDst);
+
+/* The point at s on the cubic from src1 (s = 0) to src2 (s = 1) with the given tangents there. */
+ZelmStatus ZELM_API zelmHermite_v2_32f(const float* pSrc1, const float* pTangent1, const float* pSrc2,
+                                       const float* pTangent2, float s, float* pDst);
+ZelmStatus ZELM_API zelmHermite_v3_32f(const float* pSrc1, const float* pTangent1, const float* pSrc2,
+                                       const float* pTangent2, float s, float* pDst);
+ZelmStatus ZELM_API zelmHermite_v4_32f(const float* pSrc1, const float* pTangent1, const float* pSrc2,
+                                       const float* pTangent2, float s, float* pDst);
+
+/* The point at s on the Catmull-Rom curve through four points, between src2 (s = 0) and src3 (s = 1). */
+ZelmStatus ZELM_API zelmInterpolationCatmullRom_v2_32f(const float* pSrc1, const float* pSrc2, const float* pSrc3,
+                                                       const float* pSrc4, float s, float* pDst);
+ZelmStatus ZELM_API zelmInterpolationCatmullRom_v3_32f(const float* pSrc1, const float* pSrc2, const float* pSrc3,
+                                                       const float* pSrc4, float s, float* pDst);
+ZelmStatus ZELM_API zelmInterpolationCatmullRom_v4_32f(const float* pSrc1, const float* pSrc2, const float* pSrc3,
+                                                       const float* pSrc4, float s, float* pDst);
+
+/* dst = the identity. */
+ZelmStatus ZELM_API zelmIdentity_m4_32f(float* pDst);
+
+/* *pResult = 1 if src is exactly the identity (with zeros of either sign), otherwise 0. */
+ZelmStatus ZELM_API zelmIsIdentity_m4_32f(const float* pSrc, int* pResult);
+
+/* dst = src transposed, bit for bit. The two must not overlap. */
+ZelmStatus ZELM_API zelmTranspose_m4_32f(const float* pSrc, float* pDst);
+
+/* dst = src1 * src2, which transforms by src1 first. dst may be either source. A null pointer gives
+ * StatusNullPointer. */
+ZelmStatus ZELM_API zelmMul_mm4x4_32f(const float* pSrc1, const float* pSrc2, float* pDst);
+
+/* dst = the transpose of src1 * src2. dst must not overlap a source. */
+ZelmStatus ZELM_API zelmMulTranspose_m4_32f(const float* pSrc1, const float* pSrc2, float* pDst);
+
+/* *pDst = the determinant. */
+ZelmStatus ZELM_API zelmDet_m4_32f(const float* pSrc, float* pDst);
+
+/* dst = the inverse of src, which it may be, and *pDet = the determinant unless pDet is null. A pivot below 12 *
+ * FLT_EPSILON gives StatusSingular, a determinant of +0 and an untouched dst. That test is absolute: it refuses 1e-6
+ * times the identity, and rounding lets some singular matrices pass. */
+ZelmStatus ZELM_API zelmInvert_m4_32f(const float* pSrc, float* pDet, float* pDst);
+
+/* Scaling along the three axes, and translation. */
+ZelmStatus ZELM_API zelmScaling_m4_32f(float sx, float sy, float sz, float* pDst);
+ZelmStatus ZELM_API zelmTranslation_m4_32f(float tx, float ty, float tz, float* pDst);
+
+/* Rotation about an axis of coordinates. A positive angle turns y towards z, z towards x, and x towards y. */
+ZelmStatus ZELM_API zelmRotationX_m4_32f(float angle, float* pDst);
+ZelmStatus ZELM_API zelmRotationY_m4_32f(float angle, float* pDst);
+ZelmStatus ZELM_API zelmRotationZ_m4_32f(float angle, float* pDst);
+
+/* Rotation about the 3-vector src, which may have any length but zero. */
+ZelmStatus ZELM_API zelmRotationAxis_v3m4_32f(const float* pSrc, float angle, float* pDst);
+
+/* Rotation by roll about z, then by pitch about x, then by yaw about y. */
+ZelmStatus ZELM_API zelmRotationYawPitchRoll_m4_32f(float yaw, float pitch, float roll, float* pDst);
+
+/* The view from eye towards at, all three being 3-vectors that dst must not overlap. A left-handed camera looks
+ * along +z, a right-handed one along -z. */
+ZelmStatus ZELM_API zelmLookAtLH_m4_32f(const float* pEye, const float* pAt, const float* pUp, float* pDst);
+ZelmStatus ZELM_API zelmLookAtRH_m4_32f(const float* pEye, const float* pAt, const float* pUp, float* pDst);
+
+/* Orthographic projection of a volume w wide and h high. Like all projections here, it maps x and y to [-1, 1] and
+ * the distances zn and zf to the depths 0 and 1. */
+ZelmStatus ZELM_API zelmOrthoLH_m4_32f(float w, float h, float zn, float zf, float* pDst);
+ZelmStatus ZELM_API zelmOrthoRH_m4_32f(float w, float h, float zn, float zf, float* pDst);
+
+/* Orthographic projection of a volume with the given left, right, bottom and top bounds. */
+ZelmStatus ZELM_API zelmOrthoOffCenterLH_m4_32f(float l, float r, float b, float t, float zn, float zf, float* pDst);
+ZelmStatus ZELM_API zelmOrthoOffCenterRH_m4_32f(float l, float r, float b, float t, float zn, float zf, float* pDst);
+
+/* Perspective projection of a frustum that is w wide and h high at the near plane. */
+ZelmStatus ZELM_API zelmPerspectiveLH_m4_32f(float w, float h, float zn, float zf, float* pDst);
+ZelmStatus ZELM_API zelmPerspectiveRH_m4_32f(float w, float h, float zn, float zf, float* pDst);
+
+/* Perspective projection from the vertical field of view and the ratio of width to height. */
+ZelmStatus ZELM_API zelmPerspectiveFovLH_m4_32f(float fovY, float aspect, float zn, float zf, float* pDst);
+ZelmStatus ZELM_API zelmPerspectiveFovRH_m4_32f(float fovY, float aspect, float zn, float zf, float* pDst);
+
+/* Perspective projection of a frustum with the given left, right, bottom and top bounds at the near plane. */
+ZelmStatus ZELM_API zelmPerspectiveOffCenterLH_m4_32f(float l, float r, float b, float t, float zn, float zf,
+                                                      float* pDst);
+ZelmStatus ZELM_API zelmPerspectiveOffCenterRH_m4_32f(float l, float r, float b, float t, float zn, float zf,
+                                                      float* pDst);
+
+/* The 4-vector dst = (x, y, 0, 1) * mat, (x, y, z, 1) * mat or (x, y, z, w) * mat. Only the forms for 3-vectors may
+ * work in place. */
+ZelmStatus ZELM_API zelmAffineTransform_m4v2_32f(const float* pMat, const float* pSrc, float* pDst);
+ZelmStatus ZELM_API zelmAffineTransform_m4v2a_32f(const float* pMat, const float* pSrc, int srcStride, float* pDst,
+                                                  int dstStride, int count);
+ZelmStatus ZELM_API zelmAffineTransform_m4v3_32f(const float* pMat, const float* pSrc, float* pDst);
+ZelmStatus ZELM_API zelmAffineTransform_m4v3a_32f(const float* pMat, const float* pSrc, int srcStride, float* pDst,
+                                                  int dstStride, int count);
+ZelmStatus ZELM_API zelmAffineTransform_m4v4_32f(const float* pMat, const float* pSrc, float* pDst);
+ZelmStatus ZELM_API zelmAffineTransform_m4v4a_32f(const float* pMat, const float* pSrc, int srcStride, float* pDst,
+                                                  int dstStride, int count);
+
+/* The image of a point, divided by its w, which is not tested. Only the forms for 3-vectors may work in place. The
+ * two forms for 2-vectors can differ in the last bit. */
+ZelmStatus ZELM_API zelmAffineTransformCoord_m4v2_32f(const float* pMat, const float* pSrc, float* pDst);
+ZelmStatus ZELM_API zelmAffineTransformCoord_m4v2a_32f(const float* pMat, const float* pSrc, int srcStride, float* pDst,
+                                                       int dstStride, int count);
+ZelmStatus ZELM_API zelmAffineTransformCoord_m4v3_32f(const float* pMat, const float* pSrc, float* pDst);
+ZelmStatus ZELM_API zelmAffineTransformCoord_m4v3a_32f(const float* pMat, const float* pSrc, int srcStride, float* pDst,
+                                                       int dstStride, int count);
+
+/* The image of a direction, to which the translation is not added. dst must not overlap src. */
+ZelmStatus ZELM_API zelmAffineTransformNormal_m4v2_32f(const float* pMat, const float* pSrc, float* pDst);
+ZelmStatus ZELM_API zelmAffineTransformNormal_m4v2a_32f(const float* pMat, const float* pSrc, int srcStride,
+                                                        float* pDst, int dstStride, int count);
+ZelmStatus ZELM_API zelmAffineTransformNormal_m4v3_32f(const float* pMat, const float* pSrc, float* pDst);
+ZelmStatus ZELM_API zelmAffineTransformNormal_m4v3a_32f(const float* pMat, const float* pSrc, int srcStride,
+                                                        float* pDst, int dstStride, int count);
+
+/* Takes a point through mat2 (world), mat1 (view) and mat0 (projection) into a viewport whose origin is its upper
+ * left corner. dst may be src. */
+ZelmStatus ZELM_API zelmProject_m4v3_32f(const float* pMat0, const float* pMat1, const float* pMat2, const float* pSrc,
+                                         float width, float height, float minZ, float maxZ, float* pDst);
+ZelmStatus ZELM_API zelmProject_m4v3a_32f(const float* pMat0, const float* pMat1, const float* pMat2, const float* pSrc,
+                                          int srcStride, float width, float height, float minZ, float maxZ, float* pDst,
+                                          int dstStride, int count);
+
+/* The way back from the viewport. dst may be src. Returns StatusSingular where zelmInvert_m4_32f refuses mat2 * mat1
+ * * mat0: the single form then leaves the normalised point (x and y from -1 to 1) in dst, and the array form,
+ * whatever its count, writes nothing. */
+ZelmStatus ZELM_API zelmUnproject_m4v3_32f(const float* pMat0, const float* pMat1, const float* pMat2,
+                                           const float* pSrc, float width, float height, float minZ, float maxZ,
+                                           float* pDst);
+ZelmStatus ZELM_API zelmUnproject_m4v3a_32f(const float* pMat0, const float* pMat1, const float* pMat2,
+                                            const float* pSrc, int srcStride, float width, float height, float minZ,
+                                            float maxZ, float* pDst, int dstStride, int count);
+
+/* dst[n] = the first three elements of src1 * (x, y, z, 1), times the reciprocal of the fourth, w. Unlike all of the
+ * above it takes COLUMN vectors (the translation is column 3), has the usual strides and checks, and uses threads.
+ * dst may be src2. Where |w| is not above FLT_MIN, all three elements become FLT_MAX, the other vectors are still
+ * transformed, and the status is StatusNearZeroDivisor. Contiguous calls and others can differ in the last bit. */
+ZelmStatus ZELM_API zelmAffineTransform3DH_mva_32f(const float* pSrc1, int src1RowStride, int src1ElementStride,
+                                                   const float* pSrc2, int src2ObjectStride, int src2ElementStride,
+                                                   float* pDst, int dstObjectStride, int dstElementStride, int count);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

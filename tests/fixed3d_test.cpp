@@ -1,0 +1,357 @@
+// The fixed-size 3D helpers.
+#include <bit>
+#include <cfloat>
+#include <cmath>
+
+#include "support/fixture.h"
+
+namespace test {
+namespace {
+
+using Floats = std::vector<float>;
+using Floating = Operand<float>;
+
+const Floats identity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+Export helper(const std::string& name) { return Export("zelm" + name + "_32f"); }
+
+// Every operand ends at a guard page.
+Floating in(const Floats& values) { return Floating::dense(static_cast<int>(values.size())).assign(values); }
+
+Floats randomFloats(Random& random, int count) { return random.fill(Floating::dense(count)).values(); }
+
+// The result of an export whose destination, of `length` floats, is its last argument.
+template <class... Items>
+Floats resultOf(const std::string& name, int length, const Items&... items) {
+    const auto dst = Floating::dense(length);
+    EXPECT_EQ(helper(name)(items..., dst), StatusOk) << name;
+    return dst.values();
+}
+
+template <class... Items>
+Floats matrixOf(const std::string& name, const Items&... items) {
+    return resultOf(name + "_m4", 16, items...);
+}
+
+testing::AssertionResult same(const Floats& found, const Floats& wanted) {
+    return holds(in(found), [&](int, int, int k) { return wanted.at(k); });
+}
+
+testing::AssertionResult close(const Floats& found, const Floats& wanted, float tolerance = 1e-5F) {
+    for (std::size_t k = 0; k < wanted.size(); ++k)
+        if (!(std::abs(found.at(k) - wanted[k]) <= tolerance))
+            return testing::AssertionFailure() << "element " << k << " is " << found[k] << ", not " << wanted[k];
+    return testing::AssertionSuccess();
+}
+
+template <class Element>
+Floats tabulate(int length, Element element) {
+    Floats values;
+    for (int k = 0; k < length; ++k)
+        values.push_back(static_cast<float>(element(k)));
+    return values;
+}
+
+Floats product(const Floats& a, const Floats& b) {
+    return tabulate(16, [&](int k) {
+        const int i = k / 4 * 4, j = k % 4;
+        return a[i] * b[j] + a[i + 1] * b[4 + j] + a[i + 2] * b[8 + j] + a[i + 3] * b[12 + j];
+    });
+}
+
+Floats transposed(const Floats& m) {
+    return tabulate(16, [&](int k) { return m[k % 4 * 4 + k / 4]; });
+}
+
+Floats imageOf(const Floats& p, const Floats& m) {
+    const auto sum = [&](int j) { return (m[12 + j] + p[2] * m[8 + j]) + (p[0] * m[j] + p[1] * m[4 + j]); };
+    return tabulate(3, [&](int j) { return sum(j) / sum(3); });
+}
+
+TEST(Fixed3d, VectorOperationsFollowTheirFormulas) {
+    Random random;
+    for (const int n : {2, 3, 4})
+        for (int round = 0; round < 10; ++round) {
+            const std::string v = "_v" + std::to_string(n);
+            const Floats a = randomFloats(random, n), b = randomFloats(random, n), c = randomFloats(random, n),
+                         d = randomFloats(random, n);
+            const auto s = static_cast<float>(random.real()), t = static_cast<float>(random.real());
+            const auto expect = [&](const char* name, auto element, const auto&... rest) {
+                EXPECT_TRUE(same(resultOf(name + v, n, in(a), rest...), tabulate(n, element))) << name << v;
+                const Floating inPlace = in(a);
+                helper(name + v)(inPlace, rest..., inPlace);
+                EXPECT_TRUE(same(inPlace.values(), tabulate(n, element))) << name << v << " in place";
+            };
+            const auto dot = [&](const Floats& x, const Floats& y, int first = 0) {
+                float sum = 0;
+                for (int k = first; k < first + n; ++k)
+                    sum += x[k % n] * y[k % n];
+                return sum;
+            };
+            expect(
+                "Add", [&](int k) { return a[k] + b[k]; }, in(b));
+            expect(
+                "Sub", [&](int k) { return a[k] - b[k]; }, in(b));
+            expect(
+                "MulC", [&](int k) { return a[k] * s; }, s);
+            expect(
+                "Max", [&](int k) { return std::max(a[k], b[k]); }, in(b));
+            expect(
+                "Min", [&](int k) { return std::min(a[k], b[k]); }, in(b));
+            expect("Normalize", [&](int k) { return a[k] / std::sqrt(dot(a, a, n == 4 ? 1 : 0)); });
+            expect(
+                "InterpolationLinear", [&](int k) { return a[k] + (b[k] - a[k]) * s; }, in(b), s);
+            expect(
+                "BaryCentric", [&](int k) { return a[k] + (b[k] - a[k]) * s + (c[k] - a[k]) * t; }, in(b), in(c), s, t);
+            EXPECT_TRUE(same(resultOf("DotProduct" + v, 1, in(a), in(b)), {dot(a, b)}));
+            EXPECT_TRUE(same(resultOf("LenSqr" + v, 1, in(a)), {dot(a, a)}));
+            EXPECT_TRUE(same(resultOf("Len" + v, 1, in(a)), {std::sqrt(dot(a, a))}));
+
+            const auto cubic = [s = double{s}](double p0, double t0, double p1, double t1) {
+                return p0 * (1 + 2 * s) * (1 - s) * (1 - s) + t0 * s * (1 - s) * (1 - s) + p1 * s * s * (3 - 2 * s) +
+                       t1 * s * s * (s - 1);
+            };
+            EXPECT_TRUE(close(resultOf("Hermite" + v, n, in(a), in(b), in(c), in(d), s),
+                              tabulate(n, [&](int k) { return cubic(a[k], b[k], c[k], d[k]); })));
+            EXPECT_TRUE(
+                close(resultOf("InterpolationCatmullRom" + v, n, in(a), in(b), in(c), in(d), s),
+                      tabulate(n, [&](int k) { return cubic(b[k], (c[k] - a[k]) / 2, c[k], (d[k] - b[k]) / 2); })));
+        }
+}
+
+TEST(Fixed3d, VectorOperationsGiveKnownBits) {
+    EXPECT_TRUE(same(resultOf("CrossProduct_v2", 1, in({2, 3}), in({5, 7})), {-1}));
+    EXPECT_TRUE(same(resultOf("CrossProduct_v3", 3, in({1, 2, 4}), in({3, 5, 11})), {2, 1, -1}));
+    EXPECT_TRUE(
+        same(resultOf("CrossProduct_v4", 4, in({1, 0, 0, 0}), in({0, 1, 0, 0}), in({0, 0, 1, 0})), {0, 0, 0, -1}));
+    EXPECT_TRUE(
+        same(resultOf("CrossProduct_v4", 4, in({1, 1, 1, 1}), in({1, 2, 3, 4}), in({1, 4, 9, 16})), {2, -6, 6, -2}));
+    for (const char* name : {"Max_v4", "Min_v4"})
+        EXPECT_TRUE(same(resultOf(name, 4, in({NAN, 1, 0, -0.0F}), in({1, NAN, -0.0F, 0})), {1, NAN, -0.0F, 0}));
+    EXPECT_EQ(resultOf("Normalize_v4", 4, in({1, 1, 0x1p-8, 4096}))[3], 1 - 0x1p-23F);
+    EXPECT_EQ(resultOf("Hermite_v2", 2, in({0, 0}), in({0, 0}), in({-1, -1}), in({0, 0}), 0.0732421875F)[0],
+              std::bit_cast<float>(0xBC7ACC1A));
+}
+
+TEST(Fixed3d, IdentityScalingTranslationAndTransposeMoveBits) {
+    EXPECT_TRUE(same(matrixOf("Identity"), identity));
+    EXPECT_TRUE(same(matrixOf("Scaling", 2.0F, 3.0F, 4.0F), {2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 4, 0, 0, 0, 0, 1}));
+    EXPECT_TRUE(same(matrixOf("Translation", 2.0F, 3.0F, 4.0F), {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 2, 3, 4, 1}));
+
+    const auto signalling = [](int, int row, int column) { return 0x7F800001 + 4 * row + column; };
+    const auto nans = Operand<int>::dense({1, 4, 4}).fill(signalling), dst = Operand<int>::dense({1, 4, 4});
+    helper("Transpose_m4")(nans, dst);
+    EXPECT_TRUE(holds(dst, [&](int, int row, int column) { return signalling(0, column, row); }));
+
+    const auto isIdentity = [](int position, float value) {
+        const auto m = in(identity);
+        m.set(0, 0, position, value);
+        const auto result = Operand<int>::dense(1);
+        helper("IsIdentity_m4")(m, result);
+        return result(0, 0, 0);
+    };
+    EXPECT_EQ(isIdentity(1, -0.0F), 1);
+    for (int position = 0; position < 16; ++position)
+        EXPECT_EQ(isIdentity(position, position % 2 == 0 ? NAN : 1 + FLT_EPSILON), 0);
+}
+
+TEST(Fixed3d, RotationsTurnTheRightWay) {
+    const float quarter = 0x1.921fb6p0F, c = std::bit_cast<float>(0xB33BBD2E);
+    EXPECT_TRUE(same(matrixOf("RotationX", quarter), {1, 0, 0, 0, 0, c, 1, 0, 0, -1, c, 0, 0, 0, 0, 1}));
+    EXPECT_TRUE(same(matrixOf("RotationY", quarter), {c, 0, -1, 0, 0, 1, 0, 0, 1, 0, c, 0, 0, 0, 0, 1}));
+    EXPECT_TRUE(same(matrixOf("RotationZ", quarter), {c, 1, 0, 0, -1, c, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}));
+    EXPECT_TRUE(same(matrixOf("RotationX", 0.0F), identity));
+
+    const Floats x = matrixOf("RotationX", 0.7F), y = matrixOf("RotationY", 0.3F), z = matrixOf("RotationZ", -1.1F);
+    const Floats xy = product(x, y);
+    EXPECT_TRUE(close(matrixOf("RotationYawPitchRoll", 0.3F, 0.7F, -1.1F), product(z, xy)));
+    // The rotation about z, carried by xy to another axis.
+    EXPECT_TRUE(close(resultOf("RotationAxis_v3m4", 16, in(imageOf({0, 0, 3}, xy)), -1.1F),
+                      product(product(transposed(xy), z), xy)));
+}
+
+TEST(Fixed3d, ViewsAndProjectionsMapTheirVolumes) {
+    for (const float z : {1.0F, -1.0F}) {
+        const std::string hand = z > 0 ? "LH" : "RH";
+        SCOPED_TRACE(hand);
+        const Floats view = matrixOf("LookAt" + hand, in({1, 2, 3}), in({4, 2, 7}), in({3, 1, 4}));
+        EXPECT_TRUE(close(imageOf({1, 2, 3}, view), {0, 0, 0}));
+        EXPECT_TRUE(close(imageOf({4, 4, 7}, view), {0, 2, 5 * z}));
+        EXPECT_TRUE(close(imageOf({5, 2, 0}, view), {5 * z, 0, 0}));
+        EXPECT_TRUE(same(matrixOf("LookAt" + hand, in({0, 0, 0}), in({0, 0, 1}), in({0, 1, 0})),
+                         {z, 0, 0, 0, 0, 1, 0, 0, 0, 0, z, 0, 0, 0, 0, 1}));
+
+        // The lower left corner of the near plane and the upper right one of the far plane.
+        const auto expectCorners = [&](const Floats& m, float l, float b, float r, float t) {
+            EXPECT_TRUE(close(imageOf({l, b, 2 * z}, m), {-1, -1, 0}));
+            EXPECT_TRUE(close(imageOf({r, t, 10 * z}, m), {1, 1, 1}));
+        };
+        expectCorners(matrixOf("Ortho" + hand, 6.0F, 4.0F, 2.0F, 10.0F), -3, -2, 3, 2);
+        expectCorners(matrixOf("OrthoOffCenter" + hand, -1.0F, 5.0F, 3.0F, 7.0F, 2.0F, 10.0F), -1, 3, 5, 7);
+        expectCorners(matrixOf("Perspective" + hand, 6.0F, 4.0F, 2.0F, 10.0F), -3, -2, 15, 10);
+        expectCorners(matrixOf("PerspectiveOffCenter" + hand, -1.0F, 5.0F, 3.0F, 7.0F, 2.0F, 10.0F), -1, 3, 25, 35);
+        expectCorners(matrixOf("PerspectiveFov" + hand, 2 * std::atan(0.5F), 3.0F, 2.0F, 10.0F), -3, -1, 15, 5);
+    }
+}
+
+TEST(Fixed3d, ProjectionsKeepTheirSignsOfZeroAndInfinity) {
+    const auto lastRow = [](const Floats& m) { return Floats(m.begin() + 12, m.end()); };
+    EXPECT_TRUE(same(lastRow(matrixOf("OrthoLH", 2.0F, 2.0F, 0.0F, 1.0F)), {0, 0, -0.0F, 1}));
+    EXPECT_TRUE(
+        same(lastRow(matrixOf("OrthoOffCenterRH", -1.0F, 1.0F, -1.0F, 1.0F, 0.0F, 1.0F)), {-0.0F, -0.0F, -0.0F, 1}));
+    EXPECT_TRUE(same(lastRow(matrixOf("PerspectiveLH", 2.0F, 2.0F, 0.0F, 1.0F)), {0, 0, -0.0F, 0}));
+    EXPECT_TRUE(same(lastRow(matrixOf("PerspectiveFovLH", 1.0F, 1.0F, 0.0F, 1.0F)), {0, 0, 0, 0}));
+    EXPECT_EQ(matrixOf("PerspectiveLH", 2.0F, 2.0F, 1.0F, 1.0F)[14], INFINITY);
+    EXPECT_EQ(matrixOf("PerspectiveFovLH", 1.0F, 1.0F, 1.0F, 1.0F)[14], -INFINITY);
+}
+
+TEST(Fixed3d, ProductsSumFromLeftToRight) {
+    Random random;
+    const Floats a = randomFloats(random, 16), b = randomFloats(random, 16);
+    EXPECT_TRUE(same(matrixOf("MulTranspose", in(a), in(b)), transposed(product(a, b))));
+    const Floating first = in(a), second = in(b);
+    helper("Mul_mm4x4")(first, in(b), first);
+    helper("Mul_mm4x4")(in(a), second, second);
+    EXPECT_TRUE(same(first.values(), product(a, b)));
+    EXPECT_TRUE(same(second.values(), product(a, b)));
+    expectChecks(helper("Mul_mm4x4"), Arguments(in(a), in(b), Floating::dense(16)));
+}
+
+TEST(Fixed3d, InvertsWithColumnPivotsAndAnAbsoluteThreshold) {
+    EXPECT_EQ(resultOf("Det_m4", 1, in({1, 1, 1, 1, 1, 2, 3, 5, 1, 4, 9, 25, 1, 8, 27, 125}))[0], 48);
+    Random random;
+    const auto det = Floating::dense(1);
+    for (int round = 0; round < 20; ++round) {
+        const Floats a = randomFloats(random, 16);
+        const Floating inverse = in(a);
+        ASSERT_EQ(helper("Invert_m4")(inverse, det, inverse), StatusOk);
+        EXPECT_TRUE(close(product(a, inverse.values()), identity, 1e-5F / std::abs(det(0, 0, 0))));
+        EXPECT_TRUE(close(det.values(), resultOf("Det_m4", 1, in(a))));
+    }
+
+    const auto diagonal = [](float value) { return in(tabulate(16, [&](int k) { return identity[k] * value; })); };
+    const float threshold = std::bit_cast<float>(0x35C00000);
+    const void* const noDet = nullptr;
+    EXPECT_EQ(matrixOf("Invert", diagonal(threshold), noDet)[15], 1 / threshold);
+    const Floating dst = in(identity);
+    EXPECT_EQ(helper("Invert_m4")(diagonal(std::nextafter(threshold, 0.0F)), det, dst), StatusSingular);
+    EXPECT_TRUE(same(det.values(), {0}) && same(dst.values(), identity));
+}
+
+TEST(Fixed3d, TransformsGroupTheirTerms) {
+    Random random;
+    const Floats m = randomFloats(random, 16);
+    Floats p;
+    const auto x = [&](int j) { return p[0] * m[j]; };
+    const auto y = [&](int j) { return p[1] * m[4 + j]; };
+    const auto z = [&](int j) { return p[2] * m[8 + j]; };
+    const auto xFirst = [&](int j) { return x(j) + m[12 + j] + y(j); };
+    const auto yFirst = [&](int j) { return y(j) + m[12 + j] + x(j); };
+    const struct {
+        std::string name;
+        int in, out;
+        std::function<float(int)> single, inArray = single;
+    } transforms[] = {
+        {"AffineTransform_m4v2", 2, 4, xFirst},
+        {"AffineTransform_m4v3", 3, 4, [&](int j) { return xFirst(j) + z(j); }},
+        {"AffineTransform_m4v4", 4, 4, [&](int j) { return x(j) + y(j) + z(j) + p[3] * m[12 + j]; }},
+        {"AffineTransformNormal_m4v2", 2, 2, [&](int j) { return x(j) + y(j); }},
+        {"AffineTransformNormal_m4v3", 3, 3, [&](int j) { return x(j) + y(j) + z(j); }},
+        {"AffineTransformCoord_m4v2", 2, 2, [&](int j) { return xFirst(j) / xFirst(3); },
+         [&](int j) { return (j == 0 ? yFirst(0) : xFirst(1)) / yFirst(3); }},
+        {"AffineTransformCoord_m4v3", 3, 3, [&](int j) { return imageOf(p, m)[j]; }},
+    };
+    constexpr int count = 21;
+    for (const auto& t : transforms) {
+        SCOPED_TRACE(t.name);
+        const auto src = random.fill(Floating::dense({count, 1, t.in})), dst = Floating::dense({count, 1, t.out});
+        const Export array = helper(t.name + "a");
+        ASSERT_EQ(array(in(m), src, 4 * t.in, dst.address(count - 1, 0, 0), -4 * t.out, count), StatusOk);
+        for (int n = 0; n < count; ++n) {
+            p = tabulate(t.in, [&](int k) { return src(n, 0, k); });
+            EXPECT_TRUE(same(resultOf(t.name, t.out, in(m), in(p)), tabulate(t.out, t.single)));
+            EXPECT_TRUE(
+                same(tabulate(t.out, [&](int k) { return dst(count - 1 - n, 0, k); }), tabulate(t.out, t.inArray)));
+        }
+        const void* const nothing = nullptr;
+        EXPECT_EQ(array(nothing, nothing, 0, nothing, 0, -1), StatusOk);
+    }
+}
+
+TEST(Fixed3d, UnprojectUndoesProject) {
+    const Floats projection = matrixOf("PerspectiveLH", 2.0F, 1.0F, 1.0F, 9.0F),
+                 view = matrixOf("Translation", 0.5F, 0.0F, 4.0F), world = matrixOf("RotationY", 0.4F);
+    const auto single = [&](const char* name, const Floats& first, const Floating& point) {
+        return helper(name)(in(first), in(view), in(world), point, 64.0F, 48.0F, 0.25F, 0.75F, point);
+    };
+    const auto array = [&](const char* name, const Floats& first, const Floating& points, int count) {
+        return helper(name)(in(first), in(view), in(world), points, 12, 64.0F, 48.0F, 0.25F, 0.75F, points, 12, count);
+    };
+    const Floats original{0.5, -0.25, 1, -1, 0.75, 0};
+    const auto onScreen = [&](int k) {
+        const Floats t =
+            imageOf(imageOf(imageOf({&original[k / 3 * 3], &original[k / 3 * 3] + 3}, world), view), projection);
+        return Floats{(t[0] + 1) * 64 * 0.5F, (1 - t[1]) * 48 * 0.5F, (1 - t[2]) * 0.25F + t[2] * 0.75F}[k % 3];
+    };
+
+    const Floating point = in({original.begin(), original.begin() + 3}), points = in(original);
+    single("Project_m4v3", projection, point);
+    array("Project_m4v3a", projection, points, 2);
+    EXPECT_TRUE(same(point.values(), tabulate(3, onScreen)) && same(points.values(), tabulate(6, onScreen)));
+    EXPECT_EQ(single("Unproject_m4v3", projection, point), StatusOk);
+    EXPECT_EQ(array("Unproject_m4v3a", projection, points, 2), StatusOk);
+    EXPECT_TRUE(close(original, point.values()) && close(points.values(), original));
+
+    const Floating corner = in({64, 48, 0.5});
+    for (const int count : {0, 1})
+        EXPECT_EQ(array("Unproject_m4v3a", Floats(16), corner, count), StatusSingular);
+    EXPECT_EQ(single("Unproject_m4v3", Floats(16), corner), StatusSingular);
+    EXPECT_TRUE(same(corner.values(), {1, -1, 0.5}));
+}
+
+struct Homogeneous {
+    Homogeneous(int count, Placement placement)
+        : a("m", Layout::Standard, {1, 4, 4}, placement), src("va", Layout::Standard, {count, 1, 3}, placement),
+          dst("va", Layout::Standard, {count, 1, 3}, placement) {
+        Random random;
+        random.fill(a);
+        random.fill(src);
+    }
+    Arguments arguments() const { return Arguments(a, src, dst, Count{src.extent().count}); }
+
+    Floating a, src, dst;
+};
+
+TEST(Fixed3d, HomogeneousTransformMarksBadVectorsAndGoesOn) {
+    const Export function = helper("AffineTransform3DH_mva");
+    const ScriptedCore core(4);
+    for (const Placement& placement : placements::all)
+        for (const int count : {9, 400}) {
+            const Homogeneous p(count, placement);
+            p.a.set(0, 3, 0, 1), p.a.set(0, 3, 3, 0);
+            const float lowest[] = {FLT_MIN, -FLT_MIN, 0, NAN, std::nextafter(FLT_MIN, 1.0F)}; // only the last passes
+            for (int n = 0; n < 5; ++n)
+                p.src.set(2 + n, 0, 0, lowest[n]), p.src.set(2 + n, 0, 1, 0), p.src.set(2 + n, 0, 2, 0);
+
+            const auto sum = [&](int n, int r) {
+                const auto t = [&](int k) { return p.a(0, r, k) * p.src(n, 0, k); };
+                return placement.elementGap == 0 ? (t(0) + t(1)) + (t(2) + p.a(0, r, 3))
+                                                 : t(0) + p.a(0, r, 3) + t(1) + t(2);
+            };
+            EXPECT_EQ(function.call(p.arguments()), StatusNearZeroDivisor);
+            EXPECT_TRUE(holds(
+                p.dst, [&](int n, int, int k) { return n >= 2 && n < 6 ? FLT_MAX : sum(n, k) * (1 / sum(n, 3)); }));
+            function(p.a, p.src, p.src, count);
+            EXPECT_TRUE(same(p.src.values(), p.dst.values())) << "in place";
+        }
+}
+
+TEST(Fixed3d, HomogeneousTransformChecksAndThreadsLikeOtherArrayOperations) {
+    const Export function = helper("AffineTransform3DH_mva");
+    expectChecks(function, Homogeneous(1, {}).arguments());
+    expectThreading(
+        function, [](int count) { return Homogeneous(count, {}).arguments(); }, 331, 2);
+}
+
+} // namespace
+} // namespace test
