@@ -147,6 +147,12 @@ ZELM_INLINE Pack<T> shuffle(Pack<T> a) {
     return shuffle<Lanes...>(a, a);
 }
 
+// One lane in all four. The integer shuffle, unlike the floating-point one, leaves its source intact.
+template <int Lane>
+ZELM_INLINE Pack<float> spread(Pack<float> a) {
+    return _mm_castsi128_ps(_mm_shuffle_epi32(_mm_castps_si128(a.lanes), Lane * 0x55));
+}
+
 ZELM_INLINE void transpose(Pack<double> (&rows)[2]) {
     const auto first = shuffle<0, 2>(rows[0], rows[1]);
     rows[1] = shuffle<1, 3>(rows[0], rows[1]);

@@ -23,7 +23,7 @@ inline Mat4 transposed(const Mat4& m) {
 // Component I of a vector times row I of a matrix.
 template <int I>
 Quad term(Quad v, const Mat4& m) {
-    return shuffle<I, I, I, I>(v) * m.rows[I];
+    return spread<I>(v) * m.rows[I];
 }
 
 // The first N components of v times the first N rows of m, summed in that order.

@@ -64,6 +64,7 @@ inline Vec3 project(const Mat4& projection, const Mat4& view, const Mat4& world,
 // Maps points one by one, in order. Strides may be anything, zero and negative too.
 template <int N, class Map>
 ZELM_INLINE void forEachPoint(const float* pSrc, int srcStride, float* pDst, int dstStride, int count, Map map) {
+#pragma GCC unroll 2
     for (Index n = 0; n < count; ++n)
         map(Vec<N>::load(asBytes(pSrc) + n * srcStride)).store(asBytes(pDst) + n * dstStride);
 }
