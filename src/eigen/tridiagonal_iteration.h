@@ -2,6 +2,7 @@
 // both are this one, on a matrix that is numbered from the top or from the bottom.
 #pragma once
 
+#include "core/tiles.h"
 #include "eigen/symmetric.h"
 
 namespace own::symmetric {
@@ -42,16 +43,34 @@ struct Rotation {
     template <class Matrix>
     ZELM_INLINE void applyToColumns(Index n, Matrix matrix, Index first, Index second) const {
         using T = ElementOf<Matrix>;
-        const Real s = Wide ? f : sine, c = Wide ? g : cosine;
-        for (Index row = 0; row < n; ++row) {
-            Real x = matrix(row, first), y = matrix(row, second);
-            if constexpr (Wide) {
-                x *= reciprocal;
-                y *= reciprocal;
+        Index row = 0;
+        if constexpr (Wide)
+            for (; row + 1 < n; row += 2) {
+                auto x = widened(loadPack<2>(matrix.transposed(), first, row));
+                auto y = widened(loadPack<2>(matrix.transposed(), second, row));
+                apply(x, y);
+                storePack<2>(matrix.transposed(), first, row, roundedTo<T>(x));
+                storePack<2>(matrix.transposed(), second, row, roundedTo<T>(y));
             }
-            matrix.set(row, first, T(c * x - s * y));
-            matrix.set(row, second, T(s * x + c * y));
+        for (; row < n; ++row) {
+            Real x = matrix(row, first), y = matrix(row, second);
+            apply(x, y);
+            matrix.set(row, first, T(x));
+            matrix.set(row, second, T(y));
         }
+    }
+
+    // Rotates two numbers, or two packs of them.
+    template <class V>
+    ZELM_INLINE void apply(V& x, V& y) const {
+        if constexpr (Wide) {
+            x *= reciprocal;
+            y *= reciprocal;
+        }
+        const V s = Wide ? f : sine, c = Wide ? g : cosine;
+        const V turned = c * x - s * y;
+        y = s * x + c * y;
+        x = turned;
     }
 };
 

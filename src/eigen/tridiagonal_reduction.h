@@ -92,9 +92,11 @@ ZELM_INLINE void tridiagonalise(Index n, DenseObject<T> matrix, DenseObject<T> u
     const auto roundTwice = [](T element, Real correction) { return element - T(correction); };
 
     if constexpr (areWanted<Vectors>)
-        for (Index row = 0; row < n; ++row)
+        for (Index row = 0; row < n; ++row) {
             for (Index column = 0; column < n; ++column)
-                vectors.set(row, column, row == column ? 1 : 0);
+                vectors.set(row, column, 0);
+            vectors.set(row, row, 1);
+        }
 
     for (Index k = 0; k < n - 2; ++k) {
         const auto reflection = findReflection<Real>(n, k, matrix, u, variant);
