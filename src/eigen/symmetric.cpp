@@ -68,12 +68,11 @@ template <class T, class Vectors>
 ZELM_INLINE void sortDescending(Index n, DenseObject<T> values, Vectors vectors) {
     for (Index i = 0; i < n - 1; ++i) {
         Index place = i;
-        T largest = values(i);
-        for (Index j = i + 1; j < n; ++j) {
-            const T value = values(j);
-            place += (j - place) * (value > largest); // without a branch, which would be unpredictable
-            largest = value > largest ? value : largest;
-        }
+        for (Index j = i + 1; j < n; ++j)
+            if (values(j) > values(place))
+                place = j;
+        if (place == i)
+            continue;
         swapColumns(1, values, i, place);
         if constexpr (areWanted<Vectors>)
             swapColumns(n, vectors, i, place);
