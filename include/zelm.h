@@ -8,6 +8,7 @@
 #include "zelm/base.h"
 
 #include "zelm/fixed3d.h"
+#include "zelm/symmetric_eigen.h"
 #include "zelm/vector_sums.h"
 
 #endif

@@ -201,6 +201,17 @@ ZELM_INLINE Pack<float> reciprocalRootEstimate(Pack<float> x) { return _mm_rsqrt
 ZELM_INLINE float reciprocalEstimate(float x) { return reciprocalEstimate(Pack<float>(x))[0]; }
 ZELM_INLINE float reciprocalRootEstimate(float x) { return reciprocalRootEstimate(Pack<float>(x))[0]; }
 
+// The first two lanes as doubles, and back.
+ZELM_INLINE Pack<double> widened(Pack<float> x) { return _mm_cvtps_pd(x.lanes); }
+ZELM_INLINE Pack<double> widened(Pack<double> x) { return x; }
+template <class T>
+ZELM_INLINE Pack<T> roundedTo(Pack<double> x) {
+    if constexpr (isSingle<T>)
+        return _mm_cvtpd_ps(x.lanes);
+    else
+        return x;
+}
+
 // The number type of a value that is a number or a pack.
 template <class V>
 struct Scalar {

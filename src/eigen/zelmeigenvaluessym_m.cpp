@@ -1,0 +1,13 @@
+// The eigenvalues of a symmetric matrix.
+#include "eigen/symmetric_operations.h"
+
+namespace own {
+
+using namespace symmetric;
+
+ZELM_SERIAL(zelmEigenValuesSym_m_32f, Eigenvalues<Standard<float>, Matrix, valuesWithDoubleShift, valuesOfOne<float>>);
+ZELM_SERIAL(zelmEigenValuesSym_m_32f_P, Eigenvalues<PerElement<float>, Matrix, valuesOfOne<float>>);
+ZELM_SERIAL(zelmEigenValuesSym_m_64f, Eigenvalues<Standard<double>, Matrix, valuesOfOne<double>>);
+ZELM_SERIAL(zelmEigenValuesSym_m_64f_P, Eigenvalues<PerElement<double>, Matrix, valuesOfOne<double>>);
+
+} // namespace own

@@ -1,0 +1,389 @@
+// EigenValuesSym and EigenValuesVectorsSym.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+#include "support/fixture.h"
+
+namespace test {
+namespace {
+
+using Numbers = std::vector<double>;
+
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+
+template <class T>
+constexpr double eps = std::numeric_limits<T>::epsilon();
+
+// A square matrix, row after row.
+struct Square {
+    Square(std::initializer_list<double> list) : elements(list), n(static_cast<int>(std::sqrt(list.size()))) {}
+    explicit Square(int order) : elements(order * order), n(order) {}
+
+    double& operator()(int row, int column) { return elements[row * n + column]; }
+    double operator()(int row, int column) const { return elements[row * n + column]; }
+
+    // Replaces A by R^T A R, where R turns the plane of p and q.
+    void rotate(int p, int q, double angle) {
+        const double c = std::cos(angle), s = std::sin(angle);
+        const auto turn = [&](double& x, double& y) {
+            const double turned = c * x - s * y;
+            y = s * x + c * y;
+            x = turned;
+        };
+        for (int i = 0; i < n; ++i)
+            turn((*this)(i, p), (*this)(i, q));
+        for (int i = 0; i < n; ++i)
+            turn((*this)(p, i), (*this)(q, i));
+    }
+
+    Numbers elements;
+    int n;
+};
+
+Square diagonalMatrix(const Numbers& diagonal) {
+    Square a(static_cast<int>(diagonal.size()));
+    for (int i = 0; i < a.n; ++i)
+        a(i, i) = diagonal[i];
+    return a;
+}
+
+// The eigenvalues by Jacobi's method, in descending order.
+Numbers jacobiEigenvalues(Square a) {
+    for (int sweep = 0; sweep < 12; ++sweep)
+        for (int p = 0; p < a.n; ++p)
+            for (int q = p + 1; q < a.n; ++q)
+                if (std::abs(a(p, q)) > 1e-17)
+                    a.rotate(p, q, std::atan(2 * a(p, q) / (a(q, q) - a(p, p))) / 2);
+    Numbers values(a.n);
+    for (int i = 0; i < a.n; ++i)
+        values[i] = a(i, i);
+    std::sort(values.rbegin(), values.rend());
+    return values;
+}
+
+// One way into the algorithm: an export, called contiguously or not.
+struct Road {
+    Export function;
+    bool withVectors, onArrays, contiguous;
+
+    bool is(const char* suffix, bool whenContiguous) const {
+        return function.name().ends_with(suffix) && contiguous == whenContiguous;
+    }
+    std::string name() const { return function.name() + (contiguous ? ", contiguous" : ", not contiguous"); }
+};
+
+template <class T>
+std::vector<Road> roads() {
+    std::vector<Road> all;
+    for (const bool withVectors : {false, true})
+        for (const bool onArrays : {false, true})
+            for (const Export& function : exportsOf<T>(std::string("EigenValues") + (withVectors ? "Vectors" : "") +
+                                                       (onArrays ? "Sym_ma" : "Sym_m"))) {
+                all.push_back({function, withVectors, onArrays, false});
+                if (function.layout() != Layout::PerElement)
+                    all.push_back({function, withVectors, onArrays, true});
+            }
+    return all;
+}
+
+template <class T>
+struct Call {
+    Call(const Road& road, const std::vector<Square>& matrices, Placement contiguous = placements::padded)
+        : road(road), n(matrices[0].n), count(static_cast<int>(matrices.size())), src(matrixOperand(contiguous)),
+          vectors(matrixOperand(contiguous)), buffer(Operand<T>::dense({1, n, n}, contiguous)),
+          values(Operand<T>::dense({count, 1, n}, contiguous)) {
+        src.fill([&](int i, int row, int column) { return matrices[i](row, column); });
+    }
+
+    Operand<T> matrixOperand(Placement contiguous) const {
+        return {road.onArrays ? "ma" : "m",
+                road.function.layout(),
+                {count, n, n},
+                road.contiguous ? contiguous : placements::strided};
+    }
+
+    Arguments arguments() const {
+        Arguments list(src, buffer);
+        if (road.withVectors)
+            list.add(vectors);
+        return list.add(values, Size{n}, Count{count});
+    }
+
+    ZelmStatus run() const { return road.function.call(arguments()); }
+
+    Numbers valuesOf(int i = 0) const {
+        Numbers found(n);
+        for (int k = 0; k < n; ++k)
+            found[k] = values(i, 0, k);
+        return found;
+    }
+
+    bool isUntouched(int i) const {
+        bool untouched = true;
+        for (int k = 0; k < n * n; ++k)
+            untouched = untouched && values.isUntouched(i, 0, k % n) && vectors.isUntouched(i, k / n, k % n);
+        return untouched;
+    }
+
+    // Matrix i has these eigenvalues, and orthonormal vectors that belong to them.
+    void expectSolved(int i, const Numbers& expected) const {
+        const auto [lowest, highest] = std::ranges::minmax(expected);
+        const double tolerance = 40 * eps<T> * std::max(-lowest, highest);
+        for (int k = 0; k < n; ++k)
+            ASSERT_NEAR(values(i, 0, k), expected[k], tolerance) << "matrix " << i << ", value " << k;
+        for (int k = 0; k < n * n && road.withVectors; ++k) {
+            const int row = k / n, column = k % n;
+            double image = 0, overlap = 0;
+            for (int j = 0; j < n; ++j) {
+                image += double(src(i, row, j)) * vectors(i, j, column);
+                overlap += double(vectors(i, j, row)) * vectors(i, j, column);
+            }
+            ASSERT_NEAR(image, double(values(i, 0, column)) * vectors(i, row, column), tolerance) << "matrix " << i;
+            ASSERT_NEAR(overlap, row == column ? 1 : 0, 40 * eps<T>) << "matrix " << i;
+        }
+    }
+
+    Road road;
+    int n, count;
+    Operand<T> src, vectors, buffer, values;
+};
+
+// Solves one matrix on every road and hands the finished call and its status to a check.
+template <class T, class Expect>
+void onEveryRoad(const Square& matrix, Expect expect) {
+    for (const Road& road : roads<T>()) {
+        SCOPED_TRACE(road.name());
+        const Call<T> call(road, {matrix});
+        expect(call, call.run());
+    }
+}
+
+// A random, a graded, a diagonal, a small-integer and a repeated-eigenvalue matrix, none of them nearly singular.
+std::vector<Square> matrixFamilies(int n) {
+    Random random(n);
+    const auto symmetric = [&](auto element) {
+        Square a(n);
+        for (int row = 0; row < n; ++row)
+            for (int column = 0; column <= row; ++column)
+                a(row, column) = a(column, row) = element(row, column);
+        return a;
+    };
+    Square repeated = symmetric([](int r, int c) { return r != c ? 0 : r % 3 == 2 ? -1 : 2; });
+    for (int i = 0; i < 3 * n && n > 1; ++i)
+        repeated.rotate(i % n, (i + random.integer(1, n - 1)) % n, random.real());
+
+    std::vector all{symmetric([&](int, int) { return random.real(); }),
+                    symmetric([&](int r, int c) { return random.real() * std::exp2(3.0 * (r + c) / n - 2); }),
+                    symmetric([&](int r, int c) { return r == c ? 4 * random.real() : 0; }),
+                    symmetric([&](int, int) { return random.integer(-1, 2); }),
+                    symmetric([&](int r, int c) { return repeated(r, c); })};
+    const auto determinant = [](const Square& a) {
+        const Numbers values = jacobiEigenvalues(a);
+        return std::accumulate(values.begin(), values.end(), 1.0, std::multiplies());
+    };
+    for (Square& a : all)
+        while (std::abs(determinant(a)) < 1e-3)
+            for (int i = 0; i < n; ++i)
+                a(i, i) += 1;
+    return all;
+}
+
+template <class T>
+class SymmetricEigen : public testing::Test {};
+TYPED_TEST_SUITE(SymmetricEigen, ElementTypes);
+
+TYPED_TEST(SymmetricEigen, SolvesMatricesOfEveryFamily) {
+    const ScriptedCore core(1);
+    for (const int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 29}) {
+        const std::vector<Square> matrices = matrixFamilies(n);
+        std::vector<Numbers> expected;
+        for (const Square& a : matrices) {
+            Numbers& values = expected.emplace_back(jacobiEigenvalues(a));
+            if (n == 2 && values[0] < -values[1])
+                std::swap(values[0], values[1]);
+        }
+        for (const Road& road : roads<TypeParam>()) {
+            SCOPED_TRACE(road.name() + ", order " + std::to_string(n));
+            const int count = road.onArrays ? 5 : 1;
+            for (auto first = matrices.begin(); first != matrices.end(); first += count) {
+                const Call<TypeParam> call(road, {first, first + count}, placements::all[n % 4]);
+                ASSERT_EQ(call.run(), StatusOk);
+                for (int i = 0; i < count; ++i)
+                    call.expectSolved(i, expected[first - matrices.begin() + i]);
+            }
+        }
+    }
+}
+
+// In the first three a sweep ends on a vanishing term; in the others the block splits in the middle of a sweep.
+TYPED_TEST(SymmetricEigen, KeepsEveryUpdateOfASweep) {
+    for (const Square& a : {Square{1, 1, 1, 1, 0, 0, 1, 0, 1}, Square{6, 1, 1, 1, 6, 0, 1, 0, 6},
+                            Square{1, 0, 0, 0, 0, 1, 1, 0, 0, 1, 1, 1, 0, 0, 1, 2},
+                            Square{6, 0, 3, 3, 0, 6, 0, 0, 3, 0, 5, 0, 3, 0, 0, 5},
+                            Square{1, 0, 2, 4, 0, 1, 4, 0, 2, 4, 2, 2, 4, 0, 2, 1},
+                            Square{1, 1, 0, 0, 1, 1, 1, 1, 0, 1, -1, 4, 0, 1, 4, -1}})
+        onEveryRoad<TypeParam>(a, [&](const auto& call, ZelmStatus status) {
+            ASSERT_EQ(status, StatusOk);
+            call.expectSolved(0, jacobiEigenvalues(a));
+        });
+}
+
+TYPED_TEST(SymmetricEigen, GivesKnownOrdersAndSigns) {
+    const double h = std::sqrt(0.5), root5 = std::sqrt(5.0), root2 = std::sqrt(2.0);
+    const struct {
+        Square matrix;
+        Numbers values;
+        Square vectors;
+    } cases[] = {
+        {{2, 1, notANumber, 2}, {3, 1}, {h, -h, h, h}},
+        {{-2, 1, 1, -2}, {-3, -1}, {h, h, -h, h}},
+        {{1, 0, 0, 2}, {2, 1}, {0, -1, 1, 0}},
+        {{2, 0, 0, 1}, {2, 1}, {-1, 0, 0, -1}},
+        {{3, 0, 0, 3}, {3, 3}, {0, -1, 1, 0}},
+        {{1, 2, 2, -1}, {root5, -root5}, {-0.8506508, 0.5257311, -0.5257311, -0.8506508}},
+        {diagonalMatrix({2, 3, 3}), {3, 3, 2}, {0, 0, 1, 1, 0, 0, 0, 1, 0}},
+        {{5, 0, 0, 0, 0, 1, 0, 1, 0}, {5, 1, -1}, {1, 0, 0, 0, -h, -h, 0, -h, h}},
+        {{2, notANumber, 9, 1, 2, 1, 0, 1, 2}, {2 + root2, 2, 2 - root2}, {0.5, -h, -0.5, h, 0, h, 0.5, h, -0.5}},
+    };
+    for (const auto& known : cases)
+        onEveryRoad<TypeParam>(known.matrix, [&](const auto& call, ZelmStatus status) {
+            ASSERT_EQ(status, StatusOk);
+            call.vectors.forEach([&](int, int row, int column) {
+                EXPECT_NEAR(call.values(0, 0, column), known.values[column], 1e-6);
+                if (call.road.withVectors) {
+                    EXPECT_NEAR(call.vectors(0, row, column), known.vectors(row, column), 1e-6);
+                }
+            });
+        });
+}
+
+TEST(SymmetricEigenBits, TellTheSinglePrecisionVariantsApart) {
+    onEveryRoad<float>({0, -1, 3, -1, 4, 3, 3, 3, 9}, [](const auto& call, ZelmStatus) {
+        const Road& road = call.road;
+        Numbers expected{0x1.5d39c4p3, 0x1.d4d592p1, -0x1.937938p0};
+        if (road.withVectors && road.onArrays)
+            expected = {0x1.5d39c4p3, road.is("_L", true) ? 0x1.d4d58ep1 : 0x1.d4d592p1, -0x1.93793ap0};
+        else if (road.withVectors || road.is("_m_32f", true)) // the root of the shift is a double
+            expected = {0x1.5d39c4p3, 0x1.d4d58ep1, -0x1.93793ep0};
+        EXPECT_EQ(call.valuesOf(), expected);
+    });
+}
+
+TEST(SymmetricEigenBits, TellTheDoublePrecisionVariantsApart) {
+    onEveryRoad<double>({9, 1, 0, 1, 4, 4, 0, 4, 4}, [](const auto& call, ZelmStatus) {
+        const double smallest[] = {-0x1.c7704d3d48849p-5, -0x1.c7704d3d4883cp-5, -0x1.c7704d3d48764p-5};
+        EXPECT_EQ(call.values(0, 0, 2), smallest[call.road.withVectors + call.road.onArrays]);
+    });
+}
+
+TYPED_TEST(SymmetricEigen, CopiesOrderOneBitForBit) {
+    const TypeParam signalling = std::numeric_limits<TypeParam>::signaling_NaN();
+    for (const Road& road : roads<TypeParam>()) {
+        const Call<TypeParam> call(road, {Square{0.0}});
+        std::memcpy(call.src.address(0, 0, 0), &signalling, sizeof signalling);
+        EXPECT_EQ(call.run(), StatusOk);
+        EXPECT_EQ(call.values.storage()->snapshot(), call.src.storage()->snapshot()) << road.name();
+        EXPECT_TRUE(call.buffer.isUntouched(0, 0, 0));
+    }
+}
+
+TYPED_TEST(SymmetricEigen, DropsANegligibleColumnOnlyInArrays) {
+    const double w = std::sqrt(eps<TypeParam>) * 0.75;
+    onEveryRoad<TypeParam>({1, 0, w, 0, 2, 0, w, 0, 3}, [](const auto& call, ZelmStatus status) {
+        EXPECT_EQ(status, StatusOk);
+        if (call.road.withVectors) {
+            EXPECT_EQ(call.vectors(0, 0, 0) == 0, call.road.onArrays && !call.road.is("32f_L", true));
+        }
+    });
+}
+
+TYPED_TEST(SymmetricEigen, ReportsSingularMatrices) {
+    using T = TypeParam;
+    onEveryRoad<T>({1, 1, 1, 1 + eps<T>}, [](const auto& call, ZelmStatus status) {
+        const bool accepted = call.road.is("ValuesSym_ma_32f", true);
+        EXPECT_EQ(status, accepted ? StatusOk : StatusSingular);
+        EXPECT_EQ(call.isUntouched(0), !accepted);
+        EXPECT_EQ(call.buffer.values(), call.src.values());
+    });
+    onEveryRoad<T>(diagonalMatrix({1, 0, 2}), [](const auto& call, ZelmStatus status) {
+        const bool sorted = call.road.withVectors && !call.road.onArrays && !call.road.is("32f", false);
+        EXPECT_EQ(status, StatusSingular);
+        call.expectSolved(0, sorted ? Numbers{2, 1, 0} : Numbers{1, 0, 2});
+    });
+    onEveryRoad<T>(diagonalMatrix({1e-10, 1, 1}), [](const auto& call, ZelmStatus status) {
+        const bool coarse = sizeof(T) == 4 || (call.road.withVectors && call.road.onArrays);
+        EXPECT_EQ(status, coarse ? StatusSingular : StatusOk);
+    });
+}
+
+TYPED_TEST(SymmetricEigen, LeavesIntermediateValuesWithoutConvergence) {
+    // From the top: only the reduction has written values.
+    onEveryRoad<TypeParam>({1, 0, 0, 0, 2, notANumber, 0, notANumber, 3}, [](const auto& call, ZelmStatus status) {
+        const Road& road = call.road;
+        EXPECT_EQ(status, StatusNoConvergence);
+        EXPECT_TRUE(call.values.isUntouched(0, 0, 0));
+        if (road.onArrays) {
+            EXPECT_EQ(call.values(0, 0, 1), 1);
+            EXPECT_EQ(call.values.isUntouched(0, 0, 2), !road.is("ValuesSym_ma_64f_P", false));
+        }
+    });
+    // From the bottom, where the 7 has converged.
+    onEveryRoad<TypeParam>({notANumber, 1, 0, 1, 2, 0, 0, 0, 7}, [](const auto& call, ZelmStatus status) {
+        const bool recorded = !call.road.withVectors || (!call.road.onArrays && sizeof(TypeParam) == 8);
+        EXPECT_EQ(status, StatusNoConvergence);
+        EXPECT_EQ(call.values(0, 0, 2) == 7, recorded);
+    });
+}
+
+// The least count at which matrices of order n go to threads.
+int firstThreadedCount(const Road& road, int n) {
+    return road.withVectors ? 1700 / (n * (2 * n + 1)) + 1
+                            : (road.is("32f_L", true) ? 40000 : 20000) / (n * (n + 1)) + 1;
+}
+
+TYPED_TEST(SymmetricEigen, StopsEachSliceAtItsFirstFailure) {
+    const Numbers good{8, 7, 6, 5, 4, 3, 2, 1};
+    for (const Road& road : roads<TypeParam>())
+        for (const int threads : {1, 2}) {
+            if (!road.onArrays)
+                continue;
+            SCOPED_TRACE(road.name());
+            std::vector matrices(firstThreadedCount(road, 8), diagonalMatrix(good));
+            matrices[1](1, 0) = notANumber;
+            const ScriptedCore core(threads);
+            const Call<TypeParam> call(road, matrices);
+            ASSERT_EQ(call.run(), StatusNoConvergence);
+            const int endOfSlice = (call.count + threads - 1) / threads;
+            for (int i = 0; i < call.count; ++i)
+                if (i == 0 || i >= endOfSlice)
+                    ASSERT_EQ(call.valuesOf(i), good);
+                else
+                    ASSERT_EQ(call.isUntouched(i), i > 1);
+            EXPECT_EQ(call.buffer.isUntouched(0, 0, 0), threads > 1);
+        }
+}
+
+TYPED_TEST(SymmetricEigen, UsesThreadsAboveItsThreshold) {
+    for (const Road& road : roads<TypeParam>())
+        if (road.onArrays) {
+            const auto makeCall = [&](int count) {
+                std::vector<Square> matrices;
+                for (int i = 0; i < count; ++i)
+                    matrices.push_back({2, 1, 0, 0, 1, 2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 1.0 + i});
+                return Call<TypeParam>(road, matrices).arguments();
+            };
+            expectThreading(road.function, makeCall, firstThreadedCount(road, 4), 1);
+        }
+}
+
+TYPED_TEST(SymmetricEigen, ChecksItsArguments) {
+    for (const Road& road : roads<TypeParam>())
+        if (!road.contiguous)
+            expectChecks(road.function, Call<TypeParam>(road, {diagonalMatrix({1, 2, 3})}).arguments(),
+                         {Check::Pointers, Check::Sizes, Check::Count, Check::Offsets, Check::Strides});
+}
+
+} // namespace
+} // namespace test
