@@ -7,6 +7,7 @@
 
 #include "zelm/base.h"
 
+#include "zelm/matrix_products.h"
 #include "zelm/vector_sums.h"
 
 #endif
