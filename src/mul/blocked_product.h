@@ -15,53 +15,49 @@ struct Sizes {
 
 inline constexpr int blockRows = 4;
 
-// The block of Rows rows and Lanes columns at (top, left), each element summed in index order.
-template <int Rows, int Lanes, class A, class B, class D>
-ZELM_INLINE void multiplyBlock(A a, B b, D d, Index top, Index left, Index inner) {
-    using P = Pack<ElementOf<D>>;
-    P sums[Rows] = {};
-    for (Index k = 0; k < inner; ++k) {
-        const P row = loadPack<Lanes>(b, k, left);
+// The two ways to compute a block of Lanes columns that starts at (top, left).
+
+template <int Rows>
+struct InOrder {
+    template <int Lanes, class A, class B, class D>
+    ZELM_INLINE static void multiply(A a, B b, D d, Index top, Index left, Index inner) {
+        using P = Pack<ElementOf<D>>;
+        P sums[Rows] = {};
+        for (Index k = 0; k < inner; ++k) {
+            const P row = loadPack<Lanes>(b, k, left);
+            ZELM_UNROLL
+            for (int r = 0; r < Rows; ++r)
+                sums[r] += P(a(top + r, k)) * row;
+        }
         ZELM_UNROLL
         for (int r = 0; r < Rows; ++r)
-            sums[r] += P(a(top + r, k)) * row;
+            storePack<Lanes>(d, top + r, left, sums[r]);
     }
-    ZELM_UNROLL
-    for (int r = 0; r < Rows; ++r)
-        storePack<Lanes>(d, top + r, left, sums[r]);
-}
+};
 
-// Covers a row's columns with visit(lanes, left): whole packs, then a pair and a single column as needed.
-template <class T, class Visit>
-ZELM_INLINE void forEachPack(Index columns, Visit visit) {
-    constexpr int width = Pack<T>::width;
-    Index left = 0;
-    for (; left + width <= columns; left += width)
-        visit(Fixed<width>(), left);
-    if constexpr (width > 2)
-        if (left + 2 <= columns)
-            visit(Fixed<2>(), left);
-    if (columns % 2 != 0)
-        visit(Fixed<1>(), columns - 1);
-}
+// One row, with its even and its odd terms added apart.
+struct EvenOdd {
+    template <int Lanes, class A, class B, class D>
+    ZELM_INLINE static void multiply(A a, B b, D d, Index top, Index left, Index inner) {
+        const auto term = [&](Index k) { return Pack<ElementOf<D>>(a(top, k)) * loadPack<Lanes>(b, k, left); };
+        storePack<Lanes>(d, top, left, laneSum<schemes::evenOdd>(term, inner));
+    }
+};
 
-template <int Rows, class A, class B, class D>
+// Covers the columns with blocks: whole packs, then a pair and a single column as needed.
+template <class Block, class A, class B, class D>
 ZELM_INLINE void multiplyRows(A a, B b, D d, Index top, Sizes sizes) {
-    forEachPack<ElementOf<D>>(
-        sizes.columns, [&](auto lanes, Index left) { multiplyBlock<Rows, lanes>(a, b, d, top, left, sizes.inner); });
+    constexpr int width = Pack<ElementOf<D>>::width;
+    Index left = 0;
+    for (; left + width <= sizes.columns; left += width)
+        Block::template multiply<width>(a, b, d, top, left, sizes.inner);
+    if (width > 2 && left + 2 <= sizes.columns)
+        Block::template multiply<2>(a, b, d, top, left, sizes.inner);
+    if (sizes.columns % 2 != 0)
+        Block::template multiply<1>(a, b, d, top, sizes.columns - 1, sizes.inner);
 }
 
-template <class A, class B, class D>
-ZELM_INLINE void multiplyRowEvenOdd(A a, B b, D d, Index row, Sizes sizes) {
-    using T = ElementOf<D>;
-    forEachPack<T>(sizes.columns, [&](auto lanes, Index left) {
-        constexpr int count = lanes;
-        const auto term = [&](Index k) { return Pack<T>(a(row, k)) * loadPack<count>(b, k, left); };
-        storePack<count>(d, row, left, laneSum<schemes::evenOdd>(term, sizes.inner));
-    });
-}
-
-// The last evenOddRows rows add their even and their odd terms apart. Only contiguous calls have such rows.
+// The last evenOddRows rows are summed even/odd. Only contiguous calls have such rows.
 template <class A, class B, class D>
 [[gnu::flatten, gnu::noinline]] void multiplyBlocked(A a, B b, D d, Sizes sizes, Index evenOddRows, Slice slice) {
     const Index orderedRows = sizes.rows - evenOddRows;
@@ -71,12 +67,12 @@ template <class A, class B, class D>
         const auto result = d[n];
         Index row = 0;
         for (; row + blockRows <= orderedRows; row += blockRows)
-            multiplyRows<blockRows>(left, right, result, row, sizes);
+            multiplyRows<InOrder<blockRows>>(left, right, result, row, sizes);
         for (; row < orderedRows; ++row)
-            multiplyRows<1>(left, right, result, row, sizes);
+            multiplyRows<InOrder<1>>(left, right, result, row, sizes);
         if constexpr (D::packing == Packing::Rows)
             for (; row < sizes.rows; ++row)
-                multiplyRowEvenOdd(left, right, result, row, sizes);
+                multiplyRows<EvenOdd>(left, right, result, row, sizes);
     }
 }
 

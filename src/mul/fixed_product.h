@@ -56,6 +56,9 @@ ZELM_INLINE Tile<T, N, N> times(const A& a, const Tile<T, N, N>& b) {
                 result.packs[i][p] = k == 0 ? term : result.packs[i][p] + term;
             }
         }
+        ZELM_UNROLL
+        for (Pack<T>& sum : result.packs[i])
+            computeNow(sum);
     }
     return result;
 }
