@@ -9,6 +9,7 @@
 
 #include "zelm/fixed3d.h"
 #include "zelm/symmetric_eigen.h"
+#include "zelm/matrix_products.h"
 #include "zelm/vector_sums.h"
 
 #endif

@@ -64,12 +64,23 @@ ZELM_INLINE void* callerScratchOf(const Call& call) {
         return nullptr;
 }
 
+// What the slices of a call share. That is the call itself, unless it has work to do once, before any slice starts,
+// such as reading an operand that a slice may overwrite: its prepare() then returns the object to run().
+template <class Call>
+ZELM_INLINE decltype(auto) prepared(const Call& call) {
+    if constexpr (requires { call.prepare(); })
+        return call.prepare();
+    else
+        return call;
+}
+
 template <class Call>
 Status drive(const Call& call) {
+    const auto& task = prepared(call);
     const auto kernel = [](const void* erased, Slice slice, void* scratch) {
-        return runSlice(*static_cast<const Call*>(erased), slice, scratch);
+        return runSlice(*static_cast<decltype(&task)>(erased), slice, scratch);
     };
-    Job job{kernel, &call, call.count, Call::threadQueries, callerScratchOf(call)};
+    Job job{kernel, &task, call.count, Call::threadQueries, callerScratchOf(call)};
     if constexpr (UsesScratch<Call>)
         job.scratchBytes = call.scratchBytes();
     return runJob(job);

@@ -134,6 +134,13 @@ struct Pack {
 
 ZELM_INLINE void finishStreaming() { _mm_sfence(); }
 
+// Has a pack computed by this point. Left alone, the compiler delays arithmetic until its result is stored, and
+// spills all that was loaded for it in the meantime.
+template <class T>
+ZELM_INLINE void computeNow(Pack<T>& pack) {
+    asm volatile("" : "+x"(pack.lanes));
+}
+
 // Moving lanes
 
 // Picks lanes by number: those of a come first, then those of b.

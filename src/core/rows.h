@@ -11,6 +11,7 @@
 //     bool wantsThreads() const                whether the work estimate passes the threshold
 //     static constexpr ThreadQueries threadQueries
 //     std::uint64_t scratchBytes() const       per thread, if there is a buffer
+// and may offer prepare(), for work that must be done once before the array is sliced (see driver.h).
 //
 // ZELM_DIRECT binds an export to a plain function with the export's own parameters.
 #pragma once
