@@ -7,6 +7,8 @@
 
 #include "zelm/base.h"
 
+#include "zelm/cholesky.h"
+#include "zelm/qr.h"
 #include "zelm/vector_sums.h"
 
 #endif
