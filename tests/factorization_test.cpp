@@ -50,7 +50,8 @@ void forEachSetting(const std::vector<std::string>& operations, const Sizes& siz
         for (const Export& function : exportsOf<T>(operation))
             for (const auto& [width, height] : sizes)
                 for (const Placement& placement : {placements::dense, placements::strided, Placement{0, 1, 1, 1}}) {
-                    const bool inPlace = placement.address == 1 && width == height;
+                    const bool inPlace =
+                        placement.address == 1 && (width == height || operation.starts_with("QRDecomp"));
                     const Setting setting{operation, function, placement, width, height, inPlace};
                     SCOPED_TRACE(setting);
                     visit(setting);

@@ -76,10 +76,11 @@ template <int N, class Src, class Dst, class T>
 template <bool IsArray, class Src, class Dst, class T>
 ZELM_INLINE Status decomposeCholeskySlice(Src src, Dst dst, Index order, T floor, Slice slice) {
     const auto fixedOrder = [&]<int N>(Fixed<N>) {
-        if constexpr (IsArray)
+        if constexpr (IsArray && loadsInPacks<Src>)
             return decomposeCholeskyInGroups<N>(src, dst, floor, slice);
         else
-            return decomposeSmallCholesky<N>(unpacked(src[0]), unpacked(dst[0]), floor);
+            return oneByOne(
+                slice, [&](Index n) { return decomposeSmallCholesky<N>(unpacked(src[n]), unpacked(dst[n]), floor); });
     };
     return withOrder(order, fixedOrder, [&] {
         constexpr Grouping sums = Dst::packing == Packing::Rows ? Grouping::Single : Grouping::Paired;

@@ -84,10 +84,10 @@ struct CholeskyBackSubst {
             constexpr UnknownOrder backward = contiguous ? Sums.contiguousBackward : lastUnknownFirst;
             if constexpr (N == 6 && Sums.pairedAtOrder6)
                 anyOrder();
-            else if constexpr (VectorForm::isArray)
+            else if constexpr (VectorForm::isArray && (!MatrixForm::isArray || loadsInPacks<Factor>))
                 solveCholeskyInGroups<N, backward, !MatrixForm::isArray>(l, b, x, slice);
             else
-                solveSmallCholesky<N, backward>(l[0], b[0], x[0]);
+                oneByOne(slice, [&](Index n) { solveSmallCholesky<N, backward>(l[n], b[n], x[n]); });
         };
         withOrder(order, fixedOrder, anyOrder);
     }

@@ -41,6 +41,11 @@ ZELM_INLINE ScatteredObject<T> unpacked(ScatteredObject<T> object) {
     return object;
 }
 
+// Whether matrices reach the lanes by packed loads. Gathering them element by element takes much code, which only
+// the long arithmetic of a QR decomposition repays.
+template <class Array>
+inline constexpr bool loadsInPacks = Array::packing == Packing::Rows;
+
 // Whether an array is of the standard or the _L layout and the call is not contiguous.
 template <class Array>
 inline constexpr bool hasElementGaps = Array::packing == Packing::None && !isScatteredArray<Array>;

@@ -100,10 +100,10 @@ struct QRBackSubst {
     template <class QR, class B, class X>
     ZELM_INLINE static void solveSlice(QR qr, B b, X x, T* scratch, Shape shape, Slice slice) {
         const auto fixedOrder = [&]<int N>(Fixed<N>) {
-            if constexpr (VectorForm::isArray)
+            if constexpr (VectorForm::isArray && (!MatrixForm::isArray || loadsInPacks<QR>))
                 solveQRInGroups<N, !MatrixForm::isArray>(qr, b, x, slice);
             else
-                solveSmallQR<N>(unpacked(qr[0]), unpacked(b[0]), unpacked(x[0]));
+                oneByOne(slice, [&](Index n) { solveSmallQR<N>(unpacked(qr[n]), unpacked(b[n]), unpacked(x[n])); });
         };
         withOrder(shape, fixedOrder, [&] {
             constexpr SolverSums sums = hasElementGaps<X> ? pairedSums : Sums;
