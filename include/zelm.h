@@ -10,6 +10,8 @@
 #include "zelm/fixed3d.h"
 #include "zelm/symmetric_eigen.h"
 #include "zelm/matrix_products.h"
+#include "zelm/cholesky.h"
+#include "zelm/qr.h"
 #include "zelm/vector_sums.h"
 
 #endif

@@ -1,0 +1,130 @@
+/* QR decomposition by Householder reflections, and least squares with it.
+ *
+ * The compact form of A = Q R has the size of A. It holds R on and above the diagonal. Below the diagonal of column j
+ * lies the vector v of the reflector H(j) = I - 2 v v' / v'v, without its leading 1, and Q = H(0) H(1) ... The last
+ * column of a square matrix has no reflector.
+ *
+ * width must not exceed height: StatusSizeMismatch, which is checked last. pBuffer points to height elements that
+ * overlap no operand; a call that runs on several threads leaves them alone. NaN and infinities pass with StatusOk.
+ * The last bits of a result may depend on the shape, the layout and whether the call is contiguous, but never on the
+ * number of threads. */
+#ifndef ZELM_QR_H
+#define ZELM_QR_H
+
+#include "base.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* dst = the compact form of src. dst may be src.
+ *
+ * StatusNearZeroDivisor: the sum of squares of column j, from the diagonal down, is below the machine epsilon
+ * (2^-23 or 2^-52). dst then holds src after the first j reflections. The test is absolute, so a well-conditioned
+ * matrix of tiny entries fails it, and it skips the last column of a square matrix, so a singular one may pass.
+ * Sums of squares are not scaled: 32f entries from about 1e19 overflow, with StatusOk.
+ *
+ * The buffer ends with a 1 for each reflector, followed by the stored entries of the last one. */
+ZelmStatus ZELM_API zelmQRDecomp_m_32f(const float* pSrc, int srcRowStride, int srcElementStride, float* pBuffer,
+                                       float* pDst, int dstRowStride, int dstElementStride, int width, int height);
+ZelmStatus ZELM_API zelmQRDecomp_m_32f_P(const float* const* ppSrc, int srcOffset, float* pBuffer, float* const* ppDst,
+                                         int dstOffset, int width, int height);
+ZelmStatus ZELM_API zelmQRDecomp_m_64f(const double* pSrc, int srcRowStride, int srcElementStride, double* pBuffer,
+                                       double* pDst, int dstRowStride, int dstElementStride, int width, int height);
+ZelmStatus ZELM_API zelmQRDecomp_m_64f_P(const double* const* ppSrc, int srcOffset, double* pBuffer,
+                                         double* const* ppDst, int dstOffset, int width, int height);
+
+/* The same for each matrix of an array. A failure ends the work of its thread: the matrices before the failing one are
+ * complete, and later ones may be unwritten. */
+ZelmStatus ZELM_API zelmQRDecomp_ma_32f(const float* pSrc, int srcObjectStride, int srcRowStride, int srcElementStride,
+                                        float* pBuffer, float* pDst, int dstObjectStride, int dstRowStride,
+                                        int dstElementStride, int width, int height, int count);
+ZelmStatus ZELM_API zelmQRDecomp_ma_32f_L(const float* const* ppSrc, int srcOffset, int srcRowStride,
+                                          int srcElementStride, float* pBuffer, float* const* ppDst, int dstOffset,
+                                          int dstRowStride, int dstElementStride, int width, int height, int count);
+ZelmStatus ZELM_API zelmQRDecomp_ma_32f_P(const float* const* ppSrc, int srcOffset, int srcObjectStride, float* pBuffer,
+                                          float* const* ppDst, int dstOffset, int dstObjectStride, int width,
+                                          int height, int count);
+ZelmStatus ZELM_API zelmQRDecomp_ma_64f(const double* pSrc, int srcObjectStride, int srcRowStride, int srcElementStride,
+                                        double* pBuffer, double* pDst, int dstObjectStride, int dstRowStride,
+                                        int dstElementStride, int width, int height, int count);
+ZelmStatus ZELM_API zelmQRDecomp_ma_64f_L(const double* const* ppSrc, int srcOffset, int srcRowStride,
+                                          int srcElementStride, double* pBuffer, double* const* ppDst, int dstOffset,
+                                          int dstRowStride, int dstElementStride, int width, int height, int count);
+ZelmStatus ZELM_API zelmQRDecomp_ma_64f_P(const double* const* ppSrc, int srcOffset, int srcObjectStride,
+                                          double* pBuffer, double* const* ppDst, int dstOffset, int dstObjectStride,
+                                          int width, int height, int count);
+
+/* x = the width elements that minimise |A x - b|, from the compact form of A and the height elements of b. x may be b.
+ *
+ * Only the argument checks can fail: a zero on the diagonal of R gives infinities or NaN with StatusOk.
+ * Square orders 3 to 6 leave the buffer alone. At all other sizes it ends as Q'b, whose elements from width on are
+ * the components of the residual. */
+ZelmStatus ZELM_API zelmQRBackSubst_mv_32f(const float* pQR, int qrRowStride, int qrElementStride, float* pBuffer,
+                                           const float* pB, int bElementStride, float* pX, int xElementStride,
+                                           int width, int height);
+ZelmStatus ZELM_API zelmQRBackSubst_mv_32f_P(const float* const* ppQR, int qrOffset, float* pBuffer,
+                                             const float* const* ppB, int bOffset, float* const* ppX, int xOffset,
+                                             int width, int height);
+ZelmStatus ZELM_API zelmQRBackSubst_mv_64f(const double* pQR, int qrRowStride, int qrElementStride, double* pBuffer,
+                                           const double* pB, int bElementStride, double* pX, int xElementStride,
+                                           int width, int height);
+ZelmStatus ZELM_API zelmQRBackSubst_mv_64f_P(const double* const* ppQR, int qrOffset, double* pBuffer,
+                                             const double* const* ppB, int bOffset, double* const* ppX, int xOffset,
+                                             int width, int height);
+
+/* The same for one matrix and each right-hand side of an array. */
+ZelmStatus ZELM_API zelmQRBackSubst_mva_32f(const float* pQR, int qrRowStride, int qrElementStride, float* pBuffer,
+                                            const float* pB, int bObjectStride, int bElementStride, float* pX,
+                                            int xObjectStride, int xElementStride, int width, int height, int count);
+ZelmStatus ZELM_API zelmQRBackSubst_mva_32f_L(const float* pQR, int qrRowStride, int qrElementStride, float* pBuffer,
+                                              const float* const* ppB, int bOffset, int bElementStride,
+                                              float* const* ppX, int xOffset, int xElementStride, int width, int height,
+                                              int count);
+ZelmStatus ZELM_API zelmQRBackSubst_mva_32f_P(const float* const* ppQR, int qrOffset, float* pBuffer,
+                                              const float* const* ppB, int bOffset, int bObjectStride,
+                                              float* const* ppX, int xOffset, int xObjectStride, int width, int height,
+                                              int count);
+ZelmStatus ZELM_API zelmQRBackSubst_mva_64f(const double* pQR, int qrRowStride, int qrElementStride, double* pBuffer,
+                                            const double* pB, int bObjectStride, int bElementStride, double* pX,
+                                            int xObjectStride, int xElementStride, int width, int height, int count);
+ZelmStatus ZELM_API zelmQRBackSubst_mva_64f_L(const double* pQR, int qrRowStride, int qrElementStride, double* pBuffer,
+                                              const double* const* ppB, int bOffset, int bElementStride,
+                                              double* const* ppX, int xOffset, int xElementStride, int width,
+                                              int height, int count);
+ZelmStatus ZELM_API zelmQRBackSubst_mva_64f_P(const double* const* ppQR, int qrOffset, double* pBuffer,
+                                              const double* const* ppB, int bOffset, int bObjectStride,
+                                              double* const* ppX, int xOffset, int xObjectStride, int width, int height,
+                                              int count);
+
+/* The same for matrix n and right-hand side n of two arrays. */
+ZelmStatus ZELM_API zelmQRBackSubst_mava_32f(const float* pQR, int qrObjectStride, int qrRowStride, int qrElementStride,
+                                             float* pBuffer, const float* pB, int bObjectStride, int bElementStride,
+                                             float* pX, int xObjectStride, int xElementStride, int width, int height,
+                                             int count);
+ZelmStatus ZELM_API zelmQRBackSubst_mava_32f_L(const float* const* ppQR, int qrOffset, int qrRowStride,
+                                               int qrElementStride, float* pBuffer, const float* const* ppB,
+                                               int bOffset, int bElementStride, float* const* ppX, int xOffset,
+                                               int xElementStride, int width, int height, int count);
+ZelmStatus ZELM_API zelmQRBackSubst_mava_32f_P(const float* const* ppQR, int qrOffset, int qrObjectStride,
+                                               float* pBuffer, const float* const* ppB, int bOffset, int bObjectStride,
+                                               float* const* ppX, int xOffset, int xObjectStride, int width, int height,
+                                               int count);
+ZelmStatus ZELM_API zelmQRBackSubst_mava_64f(const double* pQR, int qrObjectStride, int qrRowStride,
+                                             int qrElementStride, double* pBuffer, const double* pB, int bObjectStride,
+                                             int bElementStride, double* pX, int xObjectStride, int xElementStride,
+                                             int width, int height, int count);
+ZelmStatus ZELM_API zelmQRBackSubst_mava_64f_L(const double* const* ppQR, int qrOffset, int qrRowStride,
+                                               int qrElementStride, double* pBuffer, const double* const* ppB,
+                                               int bOffset, int bElementStride, double* const* ppX, int xOffset,
+                                               int xElementStride, int width, int height, int count);
+ZelmStatus ZELM_API zelmQRBackSubst_mava_64f_P(const double* const* ppQR, int qrOffset, int qrObjectStride,
+                                               double* pBuffer, const double* const* ppB, int bOffset,
+                                               int bObjectStride, double* const* ppX, int xOffset, int xObjectStride,
+                                               int width, int height, int count);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
