@@ -7,6 +7,8 @@
 
 #include "zelm/base.h"
 
+#include "zelm/matrix_vector.h"
+#include "zelm/vector_algebra.h"
 #include "zelm/vector_sums.h"
 
 #endif
