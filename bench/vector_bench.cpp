@@ -65,6 +65,29 @@ Contest oneMatrixProduct() {
             }};
 }
 
+// One matrix times vectors that are reached through pointers.
+template <class T, int N>
+Contest listedProduct() {
+    using O = Operands<T, N>;
+    const O o;
+    std::vector<T*> x(objectCount), d(objectCount);
+    for (int n = 0; n < objectCount; ++n) {
+        x[n] = &o.x[n * N];
+        d[n] = &o.d[n * N];
+    }
+    return {[=] {
+                return pick<T>(zelmMul_mva_32f_L, zelmMul_mva_64f_L)(o.a.data(), O::vector, O::element, N, N, x.data(),
+                                                                     0, O::element, N, d.data(), 0, O::element,
+                                                                     objectCount);
+            },
+            [=] {
+                const Eigen::Matrix<T, N, N> matrix = matrixAt<N>(o.a.data(), 0);
+                T *const *from = x.data(), *const *to = d.data();
+                for (int n = 0; n < objectCount; ++n)
+                    vectorAt<N>(to[n], 0).noalias() = matrix * vectorAt<N>(from[n], 0);
+            }};
+}
+
 template <class T>
 Contest crossProducts() {
     using O = Operands<T, 3>;
@@ -84,6 +107,7 @@ const Cases cases([] {
         return matrixArrayProduct<T, N, true>(pick<T>(zelmMul_tava_32f, zelmMul_tava_64f));
     });
     compareOrders({"Mul_mva"}, []<class T, int N>() { return oneMatrixProduct<T, N, false>(); });
+    compareOrders({"Mul_mva_L"}, []<class T, int N>() { return listedProduct<T, N>(); });
     compareOrders({"Gaxpy_mva"}, []<class T, int N>() { return oneMatrixProduct<T, N, true>(); });
 
     compareOrders({"DotProduct_vava"}, []<class T, int N>() {

@@ -53,15 +53,30 @@ ZELM_INLINE Tile<T, 1, N> sumTerms(const Tile<T, N, N>& terms, Y y) {
     return sums;
 }
 
+// x(k) in every lane of pack k. Whole packs of x are loaded once and then spread.
+template <int N, class X>
+ZELM_INLINE auto spread(X x) {
+    using P = Pack<ElementOf<X>>;
+    Small<P, 1, N> factors;
+    forEachFixed<N>([&](auto k) {
+        constexpr int lane = decltype(k)::value % P::width, first = decltype(k)::value - lane;
+        if constexpr (first + P::width <= N)
+            factors(k) = broadcastLane<lane>(loadPack<P::width>(x, 0, first));
+        else
+            factors(k) = P(x(k));
+    });
+    return factors;
+}
+
 // Column k of the matrix, given as row k of a tile, times x(k).
 template <class T, int N, class X>
 ZELM_INLINE Tile<T, N, N> scaledColumns(Tile<T, N, N> columns, X x) {
+    const auto factors = spread<N>(x);
     ZELM_UNROLL
     for (int k = 0; k < N; ++k) {
-        const Pack<T> factor(x(k));
         ZELM_UNROLL
         for (auto& pack : columns.packs[k])
-            pack *= factor;
+            pack *= factors(k);
     }
     return columns;
 }
@@ -80,17 +95,21 @@ ZELM_INLINE Tile<ElementOf<A>, N, N> termsOf(A a, X x) {
     }
 }
 
+// The function from n to the terms of object n.
+template <int N, Matrices M, class A, class X>
+ZELM_INLINE auto termsOfEach(A a, X x) {
+    if constexpr (M == Matrices::One)
+        return [columns = loadTile<N, N>(a[0].transposed()), x](Index n) { return scaledColumns(columns, x[n]); };
+    else
+        return [a, x](Index n) { return termsOf<N>(a[n], x[n]); };
+}
+
 // Contiguous operands: one output in each lane. y is added last.
 template <int N, class Trees, Matrices M, class A, class X, class Y, class D>
 [[gnu::flatten]] void multiplyPacked(A a, X x, Y y, D d, Slice slice) {
-    if constexpr (M == Matrices::One) {
-        const auto columns = loadTile<N, N>(a[0].transposed());
-        for (Index n = slice.first; n < slice.end(); ++n)
-            storeTile(d[n], sumTerms<Trees>(scaledColumns(columns, x[n]), y[n]));
-    } else {
-        for (Index n = slice.first; n < slice.end(); ++n)
-            storeTile(d[n], sumTerms<Trees>(termsOf<N>(a[n], x[n]), y[n]));
-    }
+    const auto terms = termsOfEach<N, M>(a, x);
+    for (Index n = slice.first; n < slice.end(); ++n)
+        storeTile(d[n], sumTerms<Trees>(terms(n), y[n]));
 }
 
 // Any strides: one output at a time. The trees say where y is added, by the letter y.
@@ -135,36 +154,19 @@ struct OutputBlock : Tile<T, 1, Packs * Pack<T>::width> {
     }
 };
 
-// The outputs of one object, to be summed from first to last in runs that each have their own scheme.
+// One object of any size, whose outputs are summed straight from memory.
 template <class A, class X, class Y, class D>
-class Outputs {
+class ObjectSums {
 public:
-    Outputs(A a, X x, Y y, D d, Shape shape) : a_(a), x_(x), y_(y), d_(d), shape_(shape) {}
+    ObjectSums(A a, X x, Y y, D d, Shape shape) : a_(a), x_(x), y_(y), d_(d), shape_(shape) {}
 
-    Index count() const { return shape_.rows; }
+    Index outputs() const { return shape_.rows; }
 
-    // Sums the next `outputs` outputs.
+    // Sums and stores outputs r to end - 1.
     template <LaneScheme Scheme>
-    ZELM_INLINE void next(Index outputs, Index peel = 0) {
-        if (outputs > 0)
-            sumRun<Scheme>(done_, done_ + outputs, peel);
-        done_ += outputs;
-    }
-
-    // Sums all that remain but the last `spared`.
-    template <LaneScheme Scheme>
-    ZELM_INLINE void allBut(Index spared, Index peel = 0) {
-        next<Scheme>(count() - done_ - spared, peel);
-    }
-
-private:
-    using T = ElementOf<D>;
-
-    template <LaneScheme Scheme>
-    [[gnu::noinline, gnu::flatten]] void sumRun(Index r, Index end, Index peel) const {
-        const Outputs local = *this; // which no store through d can change
+    [[gnu::noinline, gnu::flatten]] void sum(Index r, Index end, Index peel) const {
+        const ObjectSums local = *this; // which no store through d can change
         if constexpr (Scheme.block <= 2) {
-            constexpr int width = Pack<T>::width;
             for (; r + 2 * width <= end; r += 2 * width)
                 local.template sumBlock<Scheme, 2>(r, peel);
             for (; r + width <= end; r += width)
@@ -174,9 +176,12 @@ private:
             local.template sumOne<Scheme>(r, peel);
     }
 
+private:
+    using T = ElementOf<D>;
+    static constexpr int width = Pack<T>::width;
+
     template <LaneScheme Scheme, int Packs>
     ZELM_INLINE void sumBlock(Index r, Index peel) const {
-        constexpr int width = Pack<T>::width;
         const auto columns = a_.from(r, 0).transposed();
         const auto term = [&](Index k) {
             const Pack<T> factor(x_(k));
@@ -205,14 +210,13 @@ private:
     Y y_;
     D d_;
     Shape shape_;
-    Index done_ = 0;
 };
 
 // Every output is the plain sum from +0, plus y.
 template <class A, class X, class Y, class D>
 [[gnu::noinline]] void multiplyInOrder(A a, X x, Y y, D d, Shape shape, Slice slice) {
     for (Index n = slice.first; n < slice.end(); ++n)
-        Outputs(a[n], x[n], y[n], d[n], shape).template allBut<schemes::sequential>(0);
+        ObjectSums(a[n], x[n], y[n], d[n], shape).template sum<schemes::sequential>(0, shape.rows, 0);
 }
 
 } // namespace own::matvec

@@ -147,6 +147,13 @@ ZELM_INLINE Pack<T> shuffle(Pack<T> a) {
     return shuffle<Lanes...>(a, a);
 }
 
+// One lane in every lane. The integer shuffle needs no copy of its source.
+template <int Lane, class T>
+ZELM_INLINE Pack<T> broadcastLane(Pack<T> a) {
+    constexpr int words = isSingle<T> ? 0x55 * Lane : 0x44 + 0xAA * Lane;
+    return reinterpret_cast<typename Pack<T>::Numbers>(_mm_shuffle_epi32(reinterpret_cast<__m128i>(a.lanes), words));
+}
+
 ZELM_INLINE void transpose(Pack<double> (&rows)[2]) {
     const auto first = shuffle<0, 2>(rows[0], rows[1]);
     rows[1] = shuffle<1, 3>(rows[0], rows[1]);

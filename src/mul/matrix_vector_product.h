@@ -50,16 +50,21 @@ private:
 
     template <class A, class X, class D>
     ZELM_INLINE static void multiply(A a, X x, D d, Shape size, Slice slice) {
-        if constexpr (D::packing == Packing::None)
-            withOrder(
-                size, [&](auto n) { multiplyStrided<n, Ascending, matrices>(a, x, NoAddend(), d, slice); },
-                [&] { multiplyInOrder(a, x, NoAddend(), d, size, slice); });
-        else if constexpr (std::is_same_v<Trees, NoTrees>)
-            multiplyInPairs<Paired>(a, x, d, size, slice);
-        else
-            withOrder(
-                size, [&](auto n) { multiplyPacked<n, Trees, matrices>(a, x, NoAddend(), d, slice); },
-                [&] { multiplyInPairs<Paired>(a, x, d, size, slice); });
+        const auto fixedOrder = [&](auto n) {
+            if constexpr (D::packing == Packing::None)
+                multiplyStrided<n, Ascending, matrices>(a, x, NoAddend(), d, slice);
+            else if constexpr (std::is_same_v<Trees, NoTrees>)
+                multiplySquaresInPairs<n, Paired, matrices>(a, x, d, slice);
+            else
+                multiplyPacked<n, Trees, matrices>(a, x, NoAddend(), d, slice);
+        };
+        const auto anySize = [&] {
+            if constexpr (D::packing == Packing::None)
+                multiplyInOrder(a, x, NoAddend(), d, size, slice);
+            else
+                multiplyInPairs<Paired>(a, x, d, size, slice);
+        };
+        withOrder(size, fixedOrder, anySize);
     }
 };
 

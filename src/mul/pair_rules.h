@@ -9,6 +9,32 @@
 
 namespace own::matvec {
 
+// The outputs of one object, to be summed from first to last in runs that each have their own scheme.
+template <class Sums>
+class Outputs {
+public:
+    explicit Outputs(const Sums& sums) : sums_(sums) {}
+
+    Index count() const { return sums_.outputs(); }
+
+    template <LaneScheme Scheme>
+    ZELM_INLINE void next(Index run, Index peel = 0) {
+        if (run > 0)
+            sums_.template sum<Scheme>(done_, done_ + run, peel);
+        done_ += run;
+    }
+
+    // All that remain but the last `spared`.
+    template <LaneScheme Scheme>
+    ZELM_INLINE void allBut(Index spared, Index peel = 0) {
+        next<Scheme>(count() - done_ - spared, peel);
+    }
+
+private:
+    const Sums& sums_;
+    Index done_ = 0;
+};
+
 // What a rule knows of an object besides its outputs.
 struct Place {
     bool isSecond; // of its pair
@@ -98,26 +124,73 @@ using AloneRule = std::conditional_t<
     std::conditional_t<A::packing == Packing::Rows, SplitFewLeftovers<3>,
                        std::conditional_t<isSingle<ElementOf<A>>, SplitFewLeftovers<2>, WidenFewLeftovers>>>;
 
+// sumsOf(n) gives the sums of object n.
+template <class Paired, class Alone, class X, class SumsOf>
+ZELM_INLINE void sumInPairs(X x, Index length, Slice slice, SumsOf sumsOf) {
+    const auto apply = [&](auto rule, Index n, bool isSecond) {
+        const auto sums = sumsOf(n);
+        Outputs outputs(sums);
+        rule.sum(outputs, Place{isSecond, dot::peelOf(x[n], length)});
+    };
+    Index n = slice.first;
+    for (; n + 1 < slice.end(); n += 2) {
+        apply(Paired(), n, false);
+        apply(Paired(), n + 1, true);
+    }
+    if (n < slice.end())
+        apply(Alone(), n, false);
+}
+
 template <class Paired, class A, class X, class D>
 [[gnu::noinline]] void multiplyInPairs(A a, X x, D d, Shape shape, Slice slice) {
-    // The exports without trees come here at square orders 3 to 6 too, where d may be x.
-    const bool copiesVector = shape.rows == shape.columns && isFixedOrder(shape.rows);
-    ElementOf<X> copy[6];
-    for (Index i = 0; i < slice.count; ++i) {
-        const Index n = slice.first + i;
-        auto vector = x[n];
-        const Place place{i % 2 == 1, dot::peelOf(vector, shape.columns)};
-        if (copiesVector) {
-            for (Index k = 0; k < shape.columns; ++k)
-                copy[k] = vector(k);
-            vector.origin = asBytes(copy);
-        }
-        Outputs outputs(a[n], vector, NoAddend(), d[n], shape);
-        if (place.isSecond || i + 1 < slice.count)
-            Paired::sum(outputs, place);
-        else
-            AloneRule<Paired, A>::sum(outputs, place);
+    sumInPairs<Paired, AloneRule<Paired, A>>(x, shape.columns, slice,
+                                             [&](Index n) { return ObjectSums(a[n], x[n], NoAddend(), d[n], shape); });
+}
+
+inline constexpr SumTrees evenOddTrees{"012", "(02)(13)", "(02)(13)4", "(024)(135)"};
+
+// laneSum() of 3 to 6 terms, which make no block of eight. Without a peel it is a tree that starts from +0.
+template <LaneScheme Scheme, int N, class Terms>
+ZELM_INLINE auto shortLaneSum(const Terms& term, Index peel) {
+    using V = decltype(term(0));
+    const auto fromZero = [&](int k) { return k == 0 ? V() + term(0) : term(k); };
+    if constexpr (Scheme.block == 2)
+        return peel == 0 ? treeSum<evenOddTrees[N]>(fromZero) : laneSum<Scheme>(term, N, peel);
+    else
+        return treeSum<trees::ascending[N]>(fromZero);
+}
+
+// The sums of a square object of order 3 to 6 whose terms are all formed first, so that d may be x.
+template <int N, class D>
+struct TileSums {
+    using T = ElementOf<D>;
+
+    Tile<T, N, N> terms;
+    D d;
+
+    static Index outputs() { return N; }
+
+    template <LaneScheme Scheme>
+    ZELM_INLINE void sum(Index begin, Index end, Index peel) const {
+        Tile<T, 1, N> sums;
+        ZELM_UNROLL
+        for (int p = 0; p < sums.packsPerRow; ++p)
+            sums.packs[0][p] = shortLaneSum<Scheme, N>([&](Index k) { return terms.packs[k][p]; }, peel);
+        if (end - begin == N)
+            return storeTile(d, sums);
+        ZELM_UNROLL
+        for (int r = 0; r < N; ++r)
+            if (r >= begin && r < end)
+                d.set(r, sums(0, r));
     }
+};
+
+template <int N, class Paired, Matrices M, class A, class X, class D>
+[[gnu::flatten]] void multiplySquaresInPairs(A a, X x, D d, Slice slice) {
+    const auto terms = termsOfEach<N, M>(a, x);
+    sumInPairs<Paired, AloneRule<Paired, A>>(x, N, slice, [&](Index n) {
+        return TileSums<N, decltype(d[n])>{terms(n), d[n]};
+    });
 }
 
 } // namespace own::matvec

@@ -22,13 +22,11 @@ ZELM_INLINE void crossPacked(A first, B second, D d) {
         const auto zxy = a * shuffle<1, 2, 0, 3>(b) - shuffle<1, 2, 0, 3>(a) * b;
         storePack<3>(d, 0, 0, shuffle<1, 2, 0, 3>(zxy));
     } else {
-        const auto aXy = loadPack<2>(first, 0, 0), aYz = loadPack<2>(first, 0, 1);
-        const auto bXy = loadPack<2>(second, 0, 0), bYz = loadPack<2>(second, 0, 1);
-        const double y = aYz[1] * bXy[0] - aXy[0] * bYz[1];
-        const auto zx = aXy * bYz - aYz * bXy;
-        d.set(0, zx[1]);
-        d.set(1, y);
-        d.set(2, zx[0]);
+        const auto yz = [](auto v) { return loadPack<2>(v, 0, 1); };
+        const auto zx = [](auto v) { return Pack<double>::gather([&](int lane) { return v(lane == 0 ? 2 : 0); }); };
+        const double z = first(0) * second(1) - first(1) * second(0);
+        storePack<2>(d, 0, 0, yz(first) * zx(second) - zx(first) * yz(second));
+        d.set(2, z);
     }
 }
 
