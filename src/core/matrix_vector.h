@@ -55,13 +55,13 @@ ZELM_INLINE Tile<T, 1, N> sumTerms(const Tile<T, N, N>& terms, Y y) {
 
 // x(k) in every lane of pack k. Whole packs of x are loaded once and then spread.
 template <int N, class X>
-ZELM_INLINE auto spread(X x) {
+ZELM_INLINE auto factorsOf(X x) {
     using P = Pack<ElementOf<X>>;
     Small<P, 1, N> factors;
     forEachFixed<N>([&](auto k) {
         constexpr int lane = decltype(k)::value % P::width, first = decltype(k)::value - lane;
         if constexpr (first + P::width <= N)
-            factors(k) = broadcastLane<lane>(loadPack<P::width>(x, 0, first));
+            factors(k) = spread<lane>(loadPack<P::width>(x, 0, first));
         else
             factors(k) = P(x(k));
     });
@@ -71,7 +71,7 @@ ZELM_INLINE auto spread(X x) {
 // Column k of the matrix, given as row k of a tile, times x(k).
 template <class T, int N, class X>
 ZELM_INLINE Tile<T, N, N> scaledColumns(Tile<T, N, N> columns, X x) {
-    const auto factors = spread<N>(x);
+    const auto factors = factorsOf<N>(x);
     ZELM_UNROLL
     for (int k = 0; k < N; ++k) {
         ZELM_UNROLL

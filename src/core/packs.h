@@ -147,11 +147,10 @@ ZELM_INLINE Pack<T> shuffle(Pack<T> a) {
     return shuffle<Lanes...>(a, a);
 }
 
-// One lane in every lane. The integer shuffle needs no copy of its source.
-template <int Lane, class T>
-ZELM_INLINE Pack<T> broadcastLane(Pack<T> a) {
-    constexpr int words = isSingle<T> ? 0x55 * Lane : 0x44 + 0xAA * Lane;
-    return reinterpret_cast<typename Pack<T>::Numbers>(_mm_shuffle_epi32(reinterpret_cast<__m128i>(a.lanes), words));
+// One lane in all four. The integer shuffle, unlike the floating-point one, leaves its source intact.
+template <int Lane>
+ZELM_INLINE Pack<float> spread(Pack<float> a) {
+    return _mm_castsi128_ps(_mm_shuffle_epi32(_mm_castps_si128(a.lanes), Lane * 0x55));
 }
 
 ZELM_INLINE void transpose(Pack<double> (&rows)[2]) {
@@ -167,6 +166,12 @@ ZELM_INLINE void transpose(Pack<float> (&rows)[4]) {
     rows[1] = shuffle<2, 3, 6, 7>(upperLeft, lowerLeft);
     rows[2] = shuffle<0, 1, 4, 5>(upperRight, lowerRight);
     rows[3] = shuffle<2, 3, 6, 7>(upperRight, lowerRight);
+}
+
+// One lane in both.
+template <int Lane>
+ZELM_INLINE Pack<double> spread(Pack<double> a) {
+    return _mm_castsi128_pd(_mm_shuffle_epi32(_mm_castpd_si128(a.lanes), Lane == 0 ? 0x44 : 0xEE));
 }
 
 // Functions of numbers and of packs

@@ -20,7 +20,7 @@ struct SumTree {
     }
 
     // Where the term or group that ends before `end` begins.
-    consteval int startOfLast(int end) const {
+    constexpr int startOfLast(int end) const {
         int depth = 0;
         do {
             --end;
@@ -29,7 +29,7 @@ struct SumTree {
         return end;
     }
 
-    consteval int indexAt(int position) const {
+    constexpr int indexAt(int position) const {
         return text[position] <= '9' ? text[position] - '0' : text[position] - 'a' + 10;
     }
 };
@@ -49,7 +49,7 @@ ZELM_INLINE auto treeSum(const Terms& term) {
 struct SumTrees {
     SumTree three, four, five, six;
 
-    consteval SumTree operator[](int terms) const {
+    constexpr SumTree operator[](int terms) const {
         return terms == 3 ? three : terms == 4 ? four : terms == 5 ? five : six;
     }
 };
