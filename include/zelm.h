@@ -12,6 +12,8 @@
 #include "zelm/matrix_products.h"
 #include "zelm/cholesky.h"
 #include "zelm/qr.h"
+#include "zelm/matrix_vector.h"
+#include "zelm/vector_algebra.h"
 #include "zelm/vector_sums.h"
 
 #endif

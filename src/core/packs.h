@@ -175,6 +175,12 @@ ZELM_INLINE void transpose(Pack<float> (&rows)[4]) {
     rows[3] = shuffle<2, 3, 6, 7>(upperRight, lowerRight);
 }
 
+// One lane in both.
+template <int Lane>
+ZELM_INLINE Pack<double> spread(Pack<double> a) {
+    return _mm_castsi128_pd(_mm_shuffle_epi32(_mm_castpd_si128(a.lanes), Lane == 0 ? 0x44 : 0xEE));
+}
+
 // Functions of numbers and of packs
 
 ZELM_INLINE bool any(bool condition) { return condition; }

@@ -1,0 +1,253 @@
+// DotProduct, L2Norm, CrossProduct, LComb and Saxpy.
+#include <cmath>
+#include <limits>
+
+#include "support/dot_orders.h"
+#include "support/fixture.h"
+
+namespace test {
+namespace {
+
+using namespace dots;
+
+const std::string operations[] = {"DotProduct_vv",     "DotProduct_vav",  "DotProduct_vava",  "L2Norm_v",
+                                  "L2Norm_va",         "CrossProduct_vv", "CrossProduct_vav", "CrossProduct_vva",
+                                  "CrossProduct_vava", "LComb_vv",        "LComb_vav",        "LComb_vava",
+                                  "Saxpy_vv",          "Saxpy_vav",       "Saxpy_vva",        "Saxpy_vava"};
+
+template <class T>
+struct Problem {
+    Problem(const std::string& operation, Layout layout, int wantedLength, int count, Placement placement = {})
+        : operation(operation), layout(layout), length(is("Cross") ? 3 : wantedLength),
+          contiguous(layout != Layout::PerElement && placement.elementGap == 0),
+          a(formsOf(operation).front(), layout, {count, 1, length}, placement),
+          b(is("L2Norm") ? a : Operand<T>(formsOf(operation).back(), layout, {count, 1, length}, placement)),
+          dst(reduces() ? Operand<T>::dense({isOnArrays(operation) ? count : 1, 1, 1}, placement)
+                        : Operand<T>(isOnArrays(operation) ? "va" : "v", layout, {count, 1, length}, placement)) {
+        Random random(length);
+        random.fill(a);
+        random.fill(b);
+    }
+
+    bool is(std::string_view name) const { return operation.starts_with(name); }
+    bool reduces() const { return is("Dot") || is("L2Norm"); }
+
+    Arguments arguments() const {
+        Arguments list(a);
+        if (is("LComb") || is("Saxpy"))
+            list.add(firstScale);
+        if (!is("L2Norm"))
+            list.add(b);
+        if (is("LComb"))
+            list.add(secondScale);
+        list.add(dst);
+        if (!is("Cross"))
+            list.add(Size{length});
+        return list.add(Count{dst.extent().count});
+    }
+
+    // Calls the export and compares with the results for the sources as they were before.
+    testing::AssertionResult isSolvedBy(const Export& function, int team = 1) const {
+        std::vector<T> wanted;
+        dst.forEach([&](int n, int, int k) { wanted.push_back(reduces() ? reduced(n, team) : element(n, k)); });
+        EXPECT_EQ(function.call(arguments()), StatusOk);
+        auto result = holds(dst, [&](int n, int, int k) { return wanted[n * dst.extent().columns + k]; });
+        if (!result)
+            result << " in " << function.name() << ", length " << length;
+        return result;
+    }
+
+    T element(int n, int k) const {
+        if (is("Cross"))
+            return a(n, 0, (k + 1) % 3) * b(n, 0, (k + 2) % 3) - a(n, 0, (k + 2) % 3) * b(n, 0, (k + 1) % 3);
+        return firstScale * a(n, 0, k) + (is("LComb") ? secondScale * b(n, 0, k) : b(n, 0, k));
+    }
+
+    T reduced(int n, int team) const {
+        std::vector<T> terms(length);
+        for (int k = 0; k < length; ++k)
+            terms[k] = a(n, 0, k) * b(n, 0, k);
+        const Share share(n, dst.extent().count, team);
+        const bool grouped = n - share.first < share.count / 4 * 4;
+        if (!hasTree(length))
+            return finish(laneSum(lanes(n), terms));
+        return finish(treeSum((is("Dot") ? dotTrees(share, grouped) : normTrees(grouped))[length - 3], terms));
+    }
+
+    T finish(T sum) const { return is("Dot") ? sum : std::sqrt(sum); }
+
+    Lanes lanes(int n) const {
+        if (layout != Layout::Standard || operation == "DotProduct_vav")
+            return evenOdd;
+        if (!contiguous)
+            return isDouble && operation != "DotProduct_vava" ? Lanes{4, 8} : evenOdd;
+        return operation == "L2Norm_va" ? inOrder : alignedLanes<T>(isDouble ? 4 : 8, 8, b.address(n, 0, 0));
+    }
+
+    Trees dotTrees(Share share, bool grouped) const {
+        const bool standard = layout == Layout::Standard, oneVector = operation == "DotProduct_vav";
+        if (layout == Layout::PerElement)
+            return ascending;
+        if (!contiguous && standard && isOnArrays(operation))
+            return {"012", "3012", "34012", "450123"};
+        if (!contiguous)
+            return oneVector ? Trees{"120", "2310", "34201", "453012"} : Trees{"120", "3120", "42301", "534012"};
+        if (isDouble)
+            return {"012", "(02)(13)", "(02)(13)4", "(0(24))(1(35))"};
+        const auto alignedAt = [](const Operand<T>& operand, int n) {
+            return reinterpret_cast<std::uintptr_t>(operand.address(n, 0, 0)) % 16 == 0;
+        };
+        const bool outerFirst = !oneVector && standard && grouped && share.count >= 5 && alignedAt(dst, share.first) &&
+                                alignedAt(a, 0) && alignedAt(a, 1) && alignedAt(b, 0) && alignedAt(b, 1);
+        return {outerFirst ? "021" : "012", oneVector ? "(01)(23)" : "0123", "01234", "012345"};
+    }
+
+    Trees normTrees(bool grouped) const {
+        if (!contiguous)
+            return {"012", "3012", "40123", "501234"};
+        if (isDouble)
+            return {"021", "(02)(13)", "(024)(13)", "(024)(135)"};
+        return isOnArrays(operation) ? Trees{"012", "0123", grouped ? "(02)(13)4" : "(01)(23)4", "(024)(135)"}
+                                     : pairwise;
+    }
+
+    // Whether a call like this one on n objects goes to the threaded driver.
+    bool isThreadedAt(int n) const {
+        const bool bothArrays = operation.ends_with("vava"), listedFloats = !isDouble && layout == Layout::PerObject;
+        const int sources = bothArrays ? 2 * n : n + 1;
+        if (is("Dot"))
+            return length * sources > (contiguous || (isDouble && layout == Layout::PerElement) ? 40000 : 20000);
+        if (is("L2Norm"))
+            return length * n > 20000;
+        if (is("Cross"))
+            return n >= (bothArrays ? (listedFloats ? 13334 : 6667) : (listedFloats ? 20000 : 10000));
+        return length * (sources + n) > (is("Saxpy") || (listedFloats && contiguous) ? 40000 : 20000);
+    }
+
+    static constexpr bool isDouble = sizeof(T) == 8;
+
+    std::string operation;
+    Layout layout;
+    int length;
+    bool contiguous;
+    Operand<T> a, b, dst;
+    T firstScale = T(0.7), secondScale = T(-1.3);
+};
+
+template <class T>
+void forEachVectorExport(const std::function<void(const std::string&, const Export&)>& visit) {
+    for (const auto& operation : operations)
+        for (const Export& function : exportsOf<T>(operation))
+            visit(operation, function);
+}
+
+template <class T>
+class VectorAlgebra : public testing::Test {};
+TYPED_TEST_SUITE(VectorAlgebra, ElementTypes);
+
+TYPED_TEST(VectorAlgebra, GivesThePromisedBits) {
+    forEachVectorExport<TypeParam>([](const std::string& operation, const Export& function) {
+        for (const Placement& placement : placements::all)
+            for (const int length : {1, 2, 3, 4, 5, 6, 7, 9, 27}) {
+                const Problem<TypeParam> p(operation, function.layout(), length, 11, placement);
+                // One sum in a wrong order often has the right bits, so a single vector gets many tries.
+                Random random;
+                for (int tries = p.reduces() && !isOnArrays(operation) ? 20 : 1; tries > 0; --tries) {
+                    random.fill(p.a);
+                    ASSERT_TRUE(p.isSolvedBy(function));
+                }
+            }
+    });
+}
+
+TYPED_TEST(VectorAlgebra, WorksInPlace) {
+    forEachVectorExport<TypeParam>([](const std::string& operation, const Export& function) {
+        for (const Placement& placement : {placements::dense, placements::strided})
+            for (const int length : {3, 6, 21})
+                for (const auto source : {&Problem<TypeParam>::a, &Problem<TypeParam>::b}) {
+                    Problem<TypeParam> p(operation, function.layout(), length, 5, placement);
+                    if (p.reduces() || (p.*source).extent().count != p.dst.extent().count)
+                        continue;
+                    p.dst = p.*source;
+                    ASSERT_TRUE(p.isSolvedBy(function));
+                }
+    });
+}
+
+TYPED_TEST(VectorAlgebra, MultipliesByAScaleOfZero) {
+    for (const std::string operation : {"Saxpy_vv", "LComb_vv"}) {
+        Problem<TypeParam> p(operation, Layout::Standard, 4, 1);
+        p.a.assign({std::numeric_limits<TypeParam>::infinity()});
+        p.firstScale = 0;
+        ASSERT_EQ(exportOf<TypeParam>(operation).call(p.arguments()), StatusOk);
+        EXPECT_TRUE(std::isnan(p.dst(0, 0, 0))) << operation;
+    }
+}
+
+TEST(VectorAlgebraAnswers, AlignedTriplesAreGroupedFromFiveOn) {
+    const auto dots = [](int count, int team = 1) {
+        const Problem<float> p("DotProduct_vava", Layout::Standard, 3, count, placements::aligned);
+        p.a.assign({0x1p24F, 1, -0x1p24F}); // 0 in index order, 1 with the outer terms first
+        p.b.assign({1});
+        const ScriptedCore core(team);
+        EXPECT_TRUE(p.isSolvedBy(Export("zelmDotProduct_vava_32f"), team));
+        return p.dst.values();
+    };
+    EXPECT_EQ(dots(4), (std::vector<float>{0, 0, 0, 0}));
+    EXPECT_EQ(dots(5), (std::vector<float>{1, 1, 1, 1, 0}));
+    EXPECT_EQ(dots(6668, 2)[3334], 0) << "the second thread's results start off a multiple of 16 bytes";
+}
+
+TEST(VectorAlgebraAnswers, NormsOfFiveDependOnTheGroup) {
+    const Problem<float> p("L2Norm_va", Layout::Standard, 5, 5);
+    p.a.assign({4096, 4096, 1, 1.5, 4096});
+    ASSERT_EQ(Export("zelmL2Norm_va_32f").call(p.arguments()), StatusOk);
+    const float grouped = std::sqrt(0x3p24F), alone = std::sqrt(0x3p24F + 4);
+    EXPECT_EQ(p.dst.values(), (std::vector<float>{grouped, grouped, grouped, grouped, alone}));
+}
+
+TEST(VectorAlgebraAnswers, NormsAreNotScaled) {
+    const float elements[] = {1e20F, 1e-30F};
+    std::vector<float> norms(2);
+    ASSERT_EQ(zelmL2Norm_va_32f(elements, 4, 4, norms.data(), 1, 2), StatusOk);
+    EXPECT_EQ(norms, (std::vector<float>{std::numeric_limits<float>::infinity(), 0}));
+}
+
+TYPED_TEST(VectorAlgebra, ChecksItsArguments) {
+    forEachVectorExport<TypeParam>([](const std::string& operation, const Export& function) {
+        using enum Check;
+        const CheckOrder lateCount = function.layout() == Layout::PerObject
+                                         ? CheckOrder{Pointers, Strides, Offsets, Count}
+                                         : CheckOrder{Pointers, Strides, Count, Offsets};
+        expectChecks(function, Problem<TypeParam>(operation, function.layout(), 3, 1).arguments(),
+                     operation == "CrossProduct_vav" ? lateCount : usualChecks);
+    });
+}
+
+TYPED_TEST(VectorAlgebra, UsesThreadsAboveItsThreshold) {
+    forEachVectorExport<TypeParam>([](const std::string& operation, const Export& function) {
+        if (!isOnArrays(operation))
+            return;
+        const bool dependsOnStrides = operation.starts_with("Dot") || operation.starts_with("LComb");
+        for (const Placement& placement : {placements::dense, placements::strided}) {
+            if (placement.elementGap > 0 && !dependsOnStrides)
+                continue;
+            const auto problem = [&](int count) {
+                return Problem<TypeParam>(operation, function.layout(), 100, count, placement);
+            };
+            const auto sample = problem(1);
+            const int count = leastCount([&](int n) { return sample.isThreadedAt(n); });
+            const bool neverThreaded = function.name() == "zelmCrossProduct_vva_64f_P";
+            if (!neverThreaded)
+                expectThreading(
+                    function, [&](int n) { return problem(n).arguments(); }, count, 1);
+
+            const ScriptedCore core(4);
+            EXPECT_TRUE(problem(count).isSolvedBy(function, 4));
+            EXPECT_EQ(core.threadQueries(), neverThreaded ? 0 : 1) << function.name();
+        }
+    });
+}
+
+} // namespace
+} // namespace test
