@@ -7,12 +7,12 @@
 
 #include "zelm/base.h"
 
-#include "zelm/fixed3d.h"
-#include "zelm/symmetric_eigen.h"
-#include "zelm/matrix_products.h"
 #include "zelm/cholesky.h"
-#include "zelm/qr.h"
+#include "zelm/fixed3d.h"
+#include "zelm/matrix_products.h"
 #include "zelm/matrix_vector.h"
+#include "zelm/qr.h"
+#include "zelm/symmetric_eigen.h"
 #include "zelm/vector_algebra.h"
 #include "zelm/vector_sums.h"
 

@@ -11,4 +11,7 @@ execute_process(
             "-DCMAKE_RUNTIME_OUTPUT_DIRECTORY=${prefix}/bin"
     ${COMMAND_OPTIONS})
 execute_process(COMMAND "${CMAKE_COMMAND}" --build "${WORK_DIR}/build" ${COMMAND_OPTIONS})
-execute_process(COMMAND ${EMULATOR} "${prefix}/bin/example${SUFFIX}" ${COMMAND_OPTIONS})
+execute_process(COMMAND ${EMULATOR} "${prefix}/bin/example${SUFFIX}" OUTPUT_VARIABLE output ${COMMAND_OPTIONS})
+if(NOT output MATCHES "1 2 3\r?\n3 2 1")
+    message(FATAL_ERROR "The example printed:\n${output}")
+endif()

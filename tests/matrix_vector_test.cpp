@@ -266,7 +266,7 @@ TYPED_TEST(MatrixVector, UsesThreadsAboveItsThreshold) {
                 return objects(sample.x) * terms + n * outputs + rest > threshold;
             });
             expectThreading(
-                function, [&](int n) { return problem(n).arguments(); }, count, sample.isGaxpy ? 1 : 2);
+                function, [&](int n) { return problem(n).arguments(); }, count, 2);
 
             // Pairs start anew in every thread's share.
             if (placement.elementGap == 0) {

@@ -240,11 +240,11 @@ TYPED_TEST(VectorAlgebra, UsesThreadsAboveItsThreshold) {
             const bool neverThreaded = function.name() == "zelmCrossProduct_vva_64f_P";
             if (!neverThreaded)
                 expectThreading(
-                    function, [&](int n) { return problem(n).arguments(); }, count, 1);
+                    function, [&](int n) { return problem(n).arguments(); }, count, 2);
 
             const ScriptedCore core(4);
             EXPECT_TRUE(problem(count).isSolvedBy(function, 4));
-            EXPECT_EQ(core.threadQueries(), neverThreaded ? 0 : 1) << function.name();
+            EXPECT_EQ(core.threadQueries(), neverThreaded ? 0 : 2) << function.name();
         }
     });
 }

@@ -50,7 +50,7 @@ struct CrossProduct {
     Destination<L, ResultForm<1, FormA, FormB>> dst;
     CountOf<FormA, FormB> count{};
 
-    static constexpr auto threadQueries = ThreadQueries::Once;
+    static constexpr auto threadQueries = ThreadQueries::Twice;
 
     Status check() const { return Order::run(a, b, dst, count); }
 

@@ -29,7 +29,7 @@ struct DotProduct {
     Size length;
     CountOf<FormA> count{};
 
-    static constexpr auto threadQueries = ThreadQueries::Once;
+    static constexpr auto threadQueries = ThreadQueries::Twice;
 
     Status check() const { return UsualChecks::run(a, b, dst, length, count); }
 

@@ -25,7 +25,7 @@ struct Gaxpy {
     Destination<L, FormX> dst;
     CountOf<FormX> count{};
 
-    static constexpr auto threadQueries = ThreadQueries::Once;
+    static constexpr auto threadQueries = ThreadQueries::Twice;
 
     Status check() const {
         const SizesMatch match{size.width == xLength && size.height == yLength};

@@ -21,7 +21,7 @@ struct L2Norm {
     Size length;
     CountOf<F> count{};
 
-    static constexpr auto threadQueries = ThreadQueries::Once;
+    static constexpr auto threadQueries = ThreadQueries::Twice;
 
     Status check() const { return UsualChecks::run(a, dst, length, count); }
 

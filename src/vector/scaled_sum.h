@@ -44,7 +44,7 @@ struct Saxpy {
     Size length;
     CountOf<FormA, FormB> count{};
 
-    static constexpr auto threadQueries = ThreadQueries::Once;
+    static constexpr auto threadQueries = ThreadQueries::Twice;
 
     Status check() const { return UsualChecks::run(a, b, dst, length, count); }
     bool wantsThreads() const { return workOf<FormA, FormB>(length, count).isAbove(40000); }
@@ -63,7 +63,7 @@ struct LComb {
     Size length;
     CountOf<FormA> count{};
 
-    static constexpr auto threadQueries = ThreadQueries::Once;
+    static constexpr auto threadQueries = ThreadQueries::Twice;
 
     Status check() const { return UsualChecks::run(a, b, dst, length, count); }
 
