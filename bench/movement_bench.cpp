@@ -10,7 +10,7 @@ struct Steps {
 
 // What a caller would write for a layout that is known only at run time.
 template <class T>
-[[gnu::noinline]] void plainCopy(const T* src, Steps from, T* dst, Steps to, int rows, int columns, int count) {
+[[gnu::noipa]] void plainCopy(const T* src, Steps from, T* dst, Steps to, int rows, int columns, int count) {
     for (int n = 0; n < count; ++n)
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < columns; ++c)
@@ -45,7 +45,7 @@ const Cases cases([] {
                        }};
     });
 
-    compareOrders({"Copy_ma", 1, "a plain loop"}, []<class T, int N>() {
+    compareOrders({"Copy_ma dense", 1, "a plain loop"}, []<class T, int N>() {
         constexpr int element = sizeof(T), row = N * element, matrix = N * row;
         const Numbers<T> a(N * N * objectCount), d(N * N * objectCount);
         return Contest{[=] {
@@ -57,7 +57,7 @@ const Cases cases([] {
                        }};
     });
 
-    compareOrders({"Extract_va", 1, "a plain loop"}, []<class T, int N>() {
+    compareOrders({"Extract_va strided", 1, "a run-time loop"}, []<class T, int N>() {
         constexpr int element = 2 * sizeof(T), vector = N * element; // every other number
         const Numbers<T> a(2 * N * objectCount), d(N * objectCount);
         return Contest{[=] {
@@ -65,10 +65,7 @@ const Cases cases([] {
                                                                                   N, objectCount);
                        },
                        [=] {
-                           T *src = a.data(), *dst = d.data();
-                           for (int n = 0; n < objectCount; ++n)
-                               for (int k = 0; k < N; ++k)
-                                   dst[n * N + k] = src[2 * (n * N + k)];
+                           plainCopy(a.data(), {2 * N, 0, 2}, d.data(), {N, 0, 1}, 1, N, objectCount);
                        }};
     });
 });

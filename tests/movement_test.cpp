@@ -52,14 +52,14 @@ struct Move {
 };
 
 template <class T>
-std::vector<Move<T>> copies(Extent shape, Placement placement) {
+std::vector<Move<T>> copies(Extent shape, Placement srcPlacement, Placement dstPlacement) {
     std::vector<Move<T>> moves;
     for (const std::string form : {"ma", "va"})
         for (const auto& from : layoutLetters)
             for (const auto& to : layoutLetters) {
                 const Extent extent = fitted(form, shape);
-                const auto src = signallingNans<T>(form, from.second, extent, placement);
-                const Operand<T> dst(form, to.second, extent, placements::padded);
+                const auto src = signallingNans<T>(form, from.second, extent, srcPlacement);
+                const Operand<T> dst(form, to.second, extent, dstPlacement);
                 Arguments arguments(src, dst);
                 addSizes(arguments, form, extent).add(Count{extent.count});
                 const Export function("zelmCopy_" + form + "_" + typeCode<T> + "_" + from.first + to.first);
@@ -122,10 +122,11 @@ TYPED_TEST_SUITE(Movement, ElementTypes);
 
 TYPED_TEST(Movement, MovesEveryBit) {
     for (const Extent& shape : shapes)
-        for (const Placement& placement : {placements::dense, placements::oddAddress, placements::strided})
-            for (const auto& moves : {copies<TypeParam>(shape, placement), extractions<TypeParam>(shape, placement),
-                                      transpositions<TypeParam>(shape, placement, placements::padded),
-                                      transpositions<TypeParam>(shape, placements::padded, placement)})
+        for (const Placement& placement : placements::all)
+            for (const auto& moves :
+                 {copies<TypeParam>(shape, placement, {}), copies<TypeParam>(shape, {}, placement),
+                  transpositions<TypeParam>(shape, placement, {}), transpositions<TypeParam>(shape, {}, placement),
+                  extractions<TypeParam>(shape, placement)})
                 for (const auto& move : moves)
                     move.expectMoved();
 }
@@ -146,7 +147,7 @@ TYPED_TEST(Movement, ChecksItsArguments) {
                                   Check::InnerStrides, Check::Offsets, Check::ObjectStrides};
     const CheckOrder offsetsFirst{Check::Pointers, Check::Sizes, Check::Count, Check::Offsets, Check::Strides};
 
-    for (const auto& copy : copies<TypeParam>(shape, {})) {
+    for (const auto& copy : copies<TypeParam>(shape, {}, {})) {
         const std::string& name = copy.function.name();
         const bool odd = name == "zelmCopy_va_32f_SP" || name == "zelmCopy_va_32f_LP";
         expectChecks(copy.function, copy.arguments, odd ? offsetsFirst : stridesFirst);
@@ -193,15 +194,18 @@ TYPED_TEST(Movement, TransposesSmallSquaresInPlace) {
 }
 
 TEST(OverlappingMovement, SmearsForwards) {
-    for (const int length : {4, 9}) {
-        std::vector<float> copied(length + 1);
-        std::iota(copied.begin(), copied.end(), 1.0F);
-        std::vector<float> extracted = copied;
-        ASSERT_EQ(zelmCopy_va_32f_SS(copied.data(), 0, 4, &copied[1], 0, 4, length, 1), StatusOk);
-        ASSERT_EQ(zelmExtract_v_32f(extracted.data(), 4, &extracted[1], length), StatusOk);
-        EXPECT_EQ(copied, std::vector<float>(length + 1, 1));
-        EXPECT_EQ(extracted, copied);
-    }
+    for (const int length : {4, 37})
+        for (const int lead : {1, 3, 4, 5}) {
+            std::vector<float> copied(length + lead), expected;
+            std::iota(copied.begin(), copied.end(), 0.0F);
+            for (int k = 0; k < length + lead; ++k)
+                expected.push_back(static_cast<float>(k % lead));
+            std::vector<float> extracted = copied;
+            ASSERT_EQ(zelmCopy_va_32f_SS(copied.data(), 0, 4, &copied[lead], 0, 4, length, 1), StatusOk);
+            ASSERT_EQ(zelmExtract_v_32f(extracted.data(), 4, &extracted[lead], length), StatusOk);
+            EXPECT_EQ(copied, expected);
+            EXPECT_EQ(extracted, expected);
+        }
 }
 
 TEST(OverlappingMovement, ExtractWalksATableEntryByEntry) {

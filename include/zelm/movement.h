@@ -14,8 +14,8 @@ extern "C" {
 /* Copy: dst[n] = src[n], between any two layouts. The two letters at the end of a name give the layouts of the
  * source and of the destination: S standard, L a pointer per object, P a pointer per element.
  *
- * Elements move one at a time, object by object and row by row, each read just before it is written. A destination
- * that overlaps the source further on therefore smears the earlier elements over the later ones.
+ * Elements move as if one at a time, object by object and row by row, each read just before it is written. A
+ * destination that overlaps the source further on therefore smears the earlier elements over the later ones.
  *
  * Checks: null pointers, sizes, count, rowStrides and elementStrides, offsets and, only if count is above 1,
  * objectStrides. zelmCopy_va_32f_SP and zelmCopy_va_32f_LP check the offsets before the elementStride. */
@@ -119,7 +119,7 @@ ZelmStatus ZELM_API zelmCopy_va_64f_PP(const double* const* ppSrc, int srcOffset
 /* Extract: the same into a plain dense array, row after row and object after object. width and height are those of
  * the destination, so a stored t operand has width rows and height columns.
  *
- * Elements move one at a time in the order of the destination, each read just before it is written; the _P forms
+ * Elements move as if one at a time in the order of the destination, each read just before it is written; the _P forms
  * of ma and va move the first element of every object, then the second, and so on.
  *
  * Checks: null pointers, sizes, count, offset, strides. The _P forms of m and t, and zelmExtract_v_64f_P, check the

@@ -33,9 +33,42 @@ template <class From, class To, class Rows, class Columns>
     }
 }
 
-// Object by object and row by row. Each element is read just before it is written.
+template <class T>
+bool hasNoGaps(StridedArray<T> array, Shape shape, Index count) {
+    const Index rowBytes = shape.columns * bytesOf<T>;
+    return array.columnStep == bytesOf<T> && (shape.rows == 1 || array.rowStep == rowBytes) &&
+           (count == 1 || array.objectStep == shape.rows * rowBytes);
+}
+
+// Moving a pack at a time differs from moving its elements in turn only if the target starts within the source pack.
+inline bool packsWouldShow(const void* source, const void* target) {
+    const auto lead = reinterpret_cast<std::uintptr_t>(target) - reinterpret_cast<std::uintptr_t>(source);
+    return lead > 0 && lead < sizeof(Pack<float>);
+}
+
+template <class T>
+[[gnu::noinline]] void moveRun(const std::byte* source, std::byte* target, Index length) {
+    constexpr int width = Pack<T>::width, block = 4 * width;
+    const StridedObject<const T, Packing::Rows> from{{}, source, 0, 0};
+    const StridedObject<T, Packing::Rows> to{{}, target, 0, 0};
+    Index k = 0;
+    for (; k + block <= length; k += block) {
+        ZELM_UNROLL
+        for (int i = 0; i < block; i += width)
+            storePack<width>(to, 0, k + i, loadPack<width>(from, 0, k + i));
+    }
+    moveRow(from.from(0, k), to.from(0, k), 0, length - k);
+}
+
+// Object by object and row by row, as if each element were read just before it is written.
 template <class From, class To>
 void moveInOrder(From from, To to, Shape shape, Slice slice) {
+    if constexpr (isStridedArray<From> && isStridedArray<To>) {
+        const std::byte* source = from[slice.first].origin;
+        std::byte* target = to[slice.first].origin;
+        if (hasNoGaps(from, shape, slice.count) && hasNoGaps(to, shape, slice.count) && !packsWouldShow(source, target))
+            return moveRun<ElementOf<To>>(source, target, shape.elements() * slice.count);
+    }
     const auto shortRows = [&](auto columns) {
         if (shape.rows == 1)
             moveRows(from, to, Fixed<1>(), columns, slice);
@@ -53,13 +86,6 @@ void moveAcrossObjects(ScatteredArray<const T> from, StridedArray<T> to, Index l
         const StridedObject<T> targets{{}, to[slice.first].address(0, k), 0, to.objectStep};
         moveRow(sources, targets, 0, slice.count);
     }
-}
-
-// Square matrices through registers: each is loaded whole before any of it is stored.
-template <int N, class From, class To>
-[[gnu::noinline, gnu::flatten]] void moveTiles(From from, To to, Slice slice) {
-    for (Index n = slice.first; n < slice.end(); ++n)
-        storeTile(to[n], loadTile<N, N>(from[n]));
 }
 
 } // namespace own::movement

@@ -2,6 +2,7 @@
 #include "core/blocked_transpose.h"
 #include "core/move.h"
 #include "core/rows.h"
+#include "core/small_transpose.h"
 
 namespace own {
 namespace {
@@ -27,7 +28,7 @@ struct Transpose {
         if constexpr (To::packing == Packing::Rows) {
             const auto anyShape = [&] { transposeEachBlocked(from, to, shape, slice, F::isArray); };
             withOrder(
-                shape, [&](auto order) { moveTiles<order>(from.transposed(), to, slice); }, anyShape);
+                shape, [&](auto order) { transposeTiles<order>(from, to, slice); }, anyShape);
         } else {
             moveInOrder(from.transposed(), to, shape.transposed(), slice);
         }
