@@ -14,6 +14,7 @@
 #include "zelm/qr.h"
 #include "zelm/symmetric_eigen.h"
 #include "zelm/vector_algebra.h"
+#include "zelm/movement.h"
 #include "zelm/vector_sums.h"
 
 #endif

@@ -132,6 +132,11 @@ struct Pack {
     ZELM_INLINE friend Mask<T> operator==(Pack a, Pack b) { return Mask<T>::of(a.lanes == b.lanes); }
 };
 
+// Writes one float past the cache, to any address.
+ZELM_INLINE void streamElement(void* address, float value) {
+    _mm_stream_si32(static_cast<int*>(address), loadElement<int>(&value));
+}
+
 ZELM_INLINE void finishStreaming() { _mm_sfence(); }
 
 // Has a pack computed by this point. Left alone, the compiler delays arithmetic until its result is stored, and

@@ -1,0 +1,74 @@
+#include "peer.h"
+
+namespace bench {
+namespace {
+
+// Steps count elements.
+struct Steps {
+    std::ptrdiff_t object, row, element;
+};
+
+// What a caller would write for a layout that is known only at run time.
+template <class T>
+[[gnu::noipa]] void plainCopy(const T* src, Steps from, T* dst, Steps to, int rows, int columns, int count) {
+    for (int n = 0; n < count; ++n)
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c)
+                dst[n * to.object + r * to.row + c * to.element] =
+                    src[n * from.object + r * from.row + c * from.element];
+}
+
+const Cases cases([] {
+    compareOrders({"Transpose_ma"}, []<class T, int N>() {
+        constexpr int element = sizeof(T), row = N * element, matrix = N * row;
+        const Numbers<T> a(N * N * objectCount), d(N * N * objectCount);
+        return Contest{[=] {
+                           return pick<T>(zelmTranspose_ma_32f, zelmTranspose_ma_64f)(
+                               a.data(), matrix, row, element, N, N, d.data(), matrix, row, element, objectCount);
+                       },
+                       [=] {
+                           T *src = a.data(), *dst = d.data();
+                           for (int n = 0; n < objectCount; ++n)
+                               matrixAt<N>(dst, n) = matrixAt<N>(src, n).transpose();
+                       }};
+    });
+
+    compare({"Transpose_m large", 2, "a plain loop"}, "32f order 2048", [] {
+        constexpr int order = 2048, row = order * sizeof(float);
+        const Numbers<float> a(order * order), d(order * order);
+        return Contest{[=] { return zelmTranspose_m_32f(a.data(), row, 4, order, order, d.data(), row, 4); },
+                       [=] {
+                           float *src = a.data(), *dst = d.data();
+                           for (int r = 0; r < order; ++r)
+                               for (int c = 0; c < order; ++c)
+                                   dst[c * order + r] = src[r * order + c];
+                       }};
+    });
+
+    compareOrders({"Copy_ma dense", 1, "a plain loop"}, []<class T, int N>() {
+        constexpr int element = sizeof(T), row = N * element, matrix = N * row;
+        const Numbers<T> a(N * N * objectCount), d(N * N * objectCount);
+        return Contest{[=] {
+                           return pick<T>(zelmCopy_ma_32f_SS, zelmCopy_ma_64f_SS)(
+                               a.data(), matrix, row, element, d.data(), matrix, row, element, N, N, objectCount);
+                       },
+                       [=] {
+                           plainCopy(a.data(), {N * N, N, 1}, d.data(), {N * N, N, 1}, N, N, objectCount);
+                       }};
+    });
+
+    compareOrders({"Extract_va strided", 1, "a run-time loop"}, []<class T, int N>() {
+        constexpr int element = 2 * sizeof(T), vector = N * element; // every other number
+        const Numbers<T> a(2 * N * objectCount), d(N * objectCount);
+        return Contest{[=] {
+                           return pick<T>(zelmExtract_va_32f, zelmExtract_va_64f)(a.data(), vector, element, d.data(),
+                                                                                  N, objectCount);
+                       },
+                       [=] {
+                           plainCopy(a.data(), {2 * N, 0, 2}, d.data(), {N, 0, 1}, 1, N, objectCount);
+                       }};
+    });
+});
+
+} // namespace
+} // namespace bench

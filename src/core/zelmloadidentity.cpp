@@ -1,0 +1,37 @@
+// dst[n] = I
+#include "core/identity.h"
+#include "core/rows.h"
+
+namespace own {
+namespace {
+
+using CountBeforeOffset = Checks<Check::Pointers, Check::Sizes, Check::Count, Check::InnerStrides, Check::Offsets>;
+using OffsetBeforeCount = Checks<Check::Pointers, Check::Sizes, Check::Offsets, Check::Count>;
+
+template <class L, class Order = CountBeforeOffset>
+struct LoadIdentity {
+    Destination<L, MatrixArray> dst;
+    MatrixSize size;
+    Count count;
+
+    Status check() const {
+        const Status status = Order::run(dst, size, count);
+        return status == StatusOk && count > 1 ? Checks<Check::ObjectStrides>::run(dst) : status;
+    }
+
+    void run(Slice slice) const {
+        const Shape shape = size.shape();
+        withViews([&](auto view) { movement::fillIdentities(view, shape, slice); }, shaped(dst, shape));
+    }
+};
+
+} // namespace
+
+ZELM_SERIAL(zelmLoadIdentity_ma_32f, LoadIdentity<Standard<float>>);
+ZELM_SERIAL(zelmLoadIdentity_ma_32f_L, LoadIdentity<PerObject<float>>);
+ZELM_SERIAL(zelmLoadIdentity_ma_32f_P, LoadIdentity<PerElement<float>, OffsetBeforeCount>);
+ZELM_SERIAL(zelmLoadIdentity_ma_64f, LoadIdentity<Standard<double>>);
+ZELM_SERIAL(zelmLoadIdentity_ma_64f_L, LoadIdentity<PerObject<double>>);
+ZELM_SERIAL(zelmLoadIdentity_ma_64f_P, LoadIdentity<PerElement<double>>);
+
+} // namespace own
