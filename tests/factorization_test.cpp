@@ -333,7 +333,7 @@ TYPED_TEST(Factorization, DecomposesToTheLastBit) {
 
 TYPED_TEST(Factorization, SolvesToTheLastBit) {
     const auto visit = [](const Setting& s) { expectSolution(Call<TypeParam>(s)); };
-    forEachSetting<TypeParam>(qrSolvers, {{2, 2}, {3, 3}, {6, 6}, {9, 9}, {6, 11}}, visit);
+    forEachSetting<TypeParam>(qrSolvers, {{2, 2}, {3, 3}, {6, 6}, {9, 9}, {6, 11}, {5, 14}}, visit);
     forEachSetting<TypeParam>(choleskySolvers, {{2, 2}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {21, 21}}, visit);
 }
 

@@ -6,6 +6,7 @@
 
 #include <limits>
 
+#include "core/sums.h"
 #include "core/tiles.h"
 #include "linalg/running_sums.h"
 
@@ -32,11 +33,30 @@ ZELM_INLINE auto reflectionWeight(Entries v, V scale, const Vector& y, auto j, a
     return addTerms<G>(y(j), after(j), height, [&](Index i) { return y(i) * v(i); }) * scale;
 }
 
+// y(i) += v(i) * weight for i from begin to end - 1.
+template <class Entries, class V, class Vector>
+ZELM_INLINE void addMultiple(Entries v, V weight, Vector& y, auto begin, auto end) {
+    const auto update = [&](Index i) { y.set(i, v(i) * weight + y(i)); };
+    // A long run of doubles in a solver's buffer goes in packs. They are aligned, so that the next reflection loads
+    // the same packs that this one stores.
+    if constexpr (std::is_same_v<Vector, StridedObject<double, Packing::Rows>>) {
+        if (end - begin >= 8) {
+            const Index aligned = begin + peelToAlign<double>(y.address(0, begin), end - begin);
+            ascend(begin, aligned, update);
+            for (begin = aligned; end - begin >= 2; begin += 2) {
+                const auto entries = Pack<double>::gather([&](int lane) { return v(begin + lane); });
+                storePack<2>(y, 0, begin, entries * weight + loadPack<2>(y, 0, begin));
+            }
+        }
+    }
+    ascend(begin, end, update);
+}
+
 template <Grouping G, class Entries, class V, class Vector>
 ZELM_INLINE void reflect(Entries v, V scale, Vector&& y, auto j, auto height) {
     const auto weight = reflectionWeight<G>(v, scale, y, j, height);
     y.set(j, y(j) + weight);
-    ascend(after(j), height, [&](Index i) { y.set(i, v(i) * weight + y(i)); });
+    addMultiple(v, weight, y, after(j), height);
 }
 
 // One column of a matrix, as a vector.
