@@ -11,10 +11,10 @@
 #include "zelm/fixed3d.h"
 #include "zelm/matrix_products.h"
 #include "zelm/matrix_vector.h"
+#include "zelm/movement.h"
 #include "zelm/qr.h"
 #include "zelm/symmetric_eigen.h"
 #include "zelm/vector_algebra.h"
-#include "zelm/movement.h"
 #include "zelm/vector_sums.h"
 
 #endif
