@@ -18,6 +18,32 @@ template <class T>
                     src[n * from.object + r * from.row + c * from.element];
 }
 
+// The same with a pointer for each matrix.
+template <class T>
+[[gnu::noipa]] void plainCopyPerObject(T* const* src, Steps from, T* const* dst, Steps to, int rows, int columns,
+                                       int count) {
+    for (int n = 0; n < count; ++n)
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c)
+                dst[n][r * to.row + c * to.element] = src[n][r * from.row + c * from.element];
+}
+
+// The same with a pointer for each element of the first matrix.
+template <class T>
+[[gnu::noipa]] void plainCopyPerElement(T* const* src, Steps from, T* const* dst, Steps to, int elements, int count) {
+    for (int n = 0; n < count; ++n)
+        for (int k = 0; k < elements; ++k)
+            dst[k][n * to.object] = src[k][n * from.object];
+}
+
+template <class T>
+std::vector<T*> pointersInto(const Numbers<T>& numbers, int count, int step) {
+    std::vector<T*> table(count);
+    for (int i = 0; i < count; ++i)
+        table[i] = &numbers[i * step];
+    return table;
+}
+
 const Cases cases([] {
     compareOrders({"Transpose_ma"}, []<class T, int N>() {
         constexpr int element = sizeof(T), row = N * element, matrix = N * row;
@@ -55,6 +81,33 @@ const Cases cases([] {
                        [=] {
                            plainCopy(a.data(), {N * N, N, 1}, d.data(), {N * N, N, 1}, N, N, objectCount);
                        }};
+    });
+
+    compareOrders({"Copy_ma per object", 1, "a plain loop"}, []<class T, int N>() {
+        constexpr int element = sizeof(T), row = N * element;
+        const Numbers<T> a(N * N * objectCount), d(N * N * objectCount);
+        const auto src = pointersInto(a, objectCount, N * N), dst = pointersInto(d, objectCount, N * N);
+        return Contest{[a, d, src, dst] {
+                           return pick<T>(zelmCopy_ma_32f_LL, zelmCopy_ma_64f_LL)(
+                               src.data(), 0, row, element, dst.data(), 0, row, element, N, N, objectCount);
+                       },
+                       [a, d, src, dst] {
+                           plainCopyPerObject(src.data(), {0, N, 1}, dst.data(), {0, N, 1}, N, N, objectCount);
+                       }};
+    });
+
+    compareOrders({"Copy_ma per element", 1, "a plain loop"}, []<class T, int N>() {
+        constexpr int matrix = N * N * sizeof(T);
+        const Numbers<T> a(N * N * objectCount), d(N * N * objectCount);
+        const auto src = pointersInto(a, N * N, 1), dst = pointersInto(d, N * N, 1);
+        return Contest{
+            [a, d, src, dst] {
+                return pick<T>(zelmCopy_ma_32f_PP, zelmCopy_ma_64f_PP)(src.data(), 0, matrix, dst.data(), 0, matrix, N,
+                                                                       N, objectCount);
+            },
+            [a, d, src, dst] {
+                plainCopyPerElement(src.data(), {N * N, 0, 0}, dst.data(), {N * N, 0, 0}, N * N, objectCount);
+            }};
     });
 
     compareOrders({"Extract_va strided", 1, "a run-time loop"}, []<class T, int N>() {
