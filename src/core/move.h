@@ -60,6 +60,13 @@ template <class T>
     moveRow(from.from(0, k), to.from(0, k), 0, length - k);
 }
 
+template <class T>
+[[gnu::noinline]] void moveEntries(ScatteredArray<const T> from, ScatteredArray<T> to, Index entries, Slice slice) {
+    from.columnStep = to.columnStep = 1; // as they are already; now the compiler knows
+    for (Index n = slice.first; n < slice.end(); ++n)
+        moveRow(from[n], to[n], 0, entries);
+}
+
 // Object by object and row by row, as if each element were read just before it is written.
 template <class From, class To>
 void moveInOrder(From from, To to, Shape shape, Slice slice) {
@@ -69,6 +76,10 @@ void moveInOrder(From from, To to, Shape shape, Slice slice) {
         if (hasNoGaps(from, shape, slice.count) && hasNoGaps(to, shape, slice.count) && !packsWouldShow(source, target))
             return moveRun<ElementOf<To>>(source, target, shape.elements() * slice.count);
     }
+    // Two whole tables in their own order are walked as one row.
+    if constexpr (isScatteredArray<From> && isScatteredArray<To>)
+        if (from.columnStep == 1 && to.columnStep == 1 && shape.rows > 1)
+            return moveEntries(from, to, shape.elements(), slice);
     const auto shortRows = [&](auto columns) {
         if (shape.rows == 1)
             moveRows(from, to, Fixed<1>(), columns, slice);
