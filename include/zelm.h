@@ -7,6 +7,8 @@
 
 #include "zelm/base.h"
 
+#include "zelm/matrix_sums.h"
+#include "zelm/scaling.h"
 #include "zelm/vector_sums.h"
 
 #endif
