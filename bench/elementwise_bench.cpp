@@ -105,9 +105,9 @@ void compareWithEigen() {
 template <class T>
 Contest beyondTheCache() {
     constexpr int elements = (128 << 20) / sizeof(T), count = elements / 16;
-    const Arrays<T> x(16, count);
-    return {[=] { return addMatrices<T, 4>(x, count); },
-            [=] {
+    static const Arrays<T> x(16, count); // too large to fill for every repetition
+    return {[] { return addMatrices<T, 4>(x, count); },
+            [] {
                 using Run = Eigen::Map<Eigen::Array<T, Eigen::Dynamic, 1>>;
                 Run(x.d.data(), elements) = Run(x.a.data(), elements) + Run(x.b.data(), elements);
             }};

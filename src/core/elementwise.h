@@ -8,7 +8,7 @@
 namespace own {
 namespace elementwise {
 
-// Marks an array that does not advance, so that the straight-line code loads, and transposes, its object only once.
+// Marks an array that does not advance, so that its object is loaded, and transposed, only once.
 template <class Object>
 struct Repeated {
     using Element = ElementOf<Object>;
@@ -18,6 +18,11 @@ struct Repeated {
 
     ZELM_INLINE Object operator[](Index) const { return object; }
 };
+
+template <class View>
+inline constexpr bool isRepeated = false;
+template <class Object>
+inline constexpr bool isRepeated<Repeated<Object>> = true;
 
 // What can be done for all objects at once
 
@@ -47,7 +52,7 @@ struct LocatedArray {
 };
 
 template <int R, int C, class Array>
-ZELM_INLINE Array prepared(Array array) {
+ZELM_INLINE Array prepared(const Array& array) {
     return array;
 }
 
@@ -114,17 +119,46 @@ ZELM_INLINE void mapWhole(const Op& op, A a, B b, D d) {
     storeSmall(d, result);
 }
 
-template <int R, int C, class Op, class A, class B, class D>
+template <int Length, class Op, class A, class B, class D>
 ZELM_INLINE void mapInOrder(const Op& op, A a, B b, D d) {
-    for (int r = 0; r < R; ++r) {
-        ZELM_UNROLL
-        for (int c = 0; c < C; ++c)
-            d.set(r, c, op(a(r, c), b(r, c)));
+    ZELM_UNROLL
+    for (int k = 0; k < Length; ++k)
+        d.set(k, op(a(k), b(k)));
+}
+
+// Moves a strided view on. The empty statement hides where the new origin comes from, or else the compiler would
+// keep a running address for every element and run out of registers.
+template <class Object>
+ZELM_INLINE void advance(Object& object, int rows, int columns) {
+    if constexpr (!isUniform<Object>) {
+        object.origin = object.address(rows, columns);
+        asm("" : "+r"(object.origin));
+    }
+}
+
+template <int Length, class Op, class A, class B, class D>
+ZELM_INLINE void mapStridedRow(const Op& op, A a, B b, D d) {
+    mapInOrder<std::min(Length, 2)>(op, a, b, d);
+    if constexpr (Length > 2) {
+        advance(a, 0, 2), advance(b, 0, 2), advance(d, 0, 2);
+        mapStridedRow<Length - 2>(op, a, b, d);
     }
 }
 
 template <int R, int C, class Op, class A, class B, class D>
-[[gnu::noinline, gnu::flatten]] void mapFixed(Op op, A a, B b, D d, Slice slice) {
+ZELM_INLINE void mapStrided(const Op& op, A a, B b, D d) {
+    ZELM_UNROLL
+    for (int r = 0; r < R; ++r) {
+        const int rows = r == 0 ? 0 : 1;
+        advance(a, rows, 0), advance(b, rows, 0), advance(d, rows, 0);
+        mapStridedRow<C>(op, a, b, d);
+    }
+}
+
+// The functions that are not inlined take their views by reference: copying them from call to call costs more than
+// a small object does. The loops work on copies, which no store can change.
+template <int R, int C, class Op, class A, class B, class D>
+[[gnu::noinline, gnu::flatten]] void mapFixed(Op op, const A& a, const B& b, const D& d, Slice slice) {
     using T = ElementOf<D>;
     const auto first = prepared<R, C>(a);
     const auto second = prepared<R, C>(b);
@@ -134,10 +168,12 @@ template <int R, int C, class Op, class A, class B, class D>
             constexpr bool transposes =
                 decltype(first)::packing == Packing::Columns || decltype(second)::packing == Packing::Columns;
             mapBlocks<R, C, (transposes ? Pack<T>::width : 1)>(op, first[n], second[n], result[n]);
-        } else if constexpr (isScatteredArray<D> && R > 1) {
+        } else if constexpr (!isScatteredArray<D>) {
+            mapStrided<R, C>(op, first[n], second[n], result[n]);
+        } else if constexpr (R > 1) {
             mapWhole<R, C, T>(op, first[n], second[n], result[n]);
         } else {
-            mapInOrder<R, C>(op, first[n], second[n], result[n]);
+            mapInOrder<C>(op, first[n], second[n], result[n]);
         }
     }
 }
@@ -147,28 +183,36 @@ template <int R, int C, class Op, class A, class B, class D>
 template <class... Views>
 inline constexpr bool havePackedRows = ((Views::packing == Packing::Rows) && ...);
 
+template <int Packs, class Op, class A, class B, class D>
+ZELM_INLINE void mapPacks(const Op& op, A a, B b, D d, Index row, Index column) {
+    constexpr int width = Pack<ElementOf<D>>::width;
+    Pack<ElementOf<D>> results[Packs];
+    ZELM_UNROLL
+    for (int p = 0; p < Packs; ++p)
+        results[p] = op(loadPack<width>(a, row, column + p * width), loadPack<width>(b, row, column + p * width));
+    ZELM_UNROLL
+    for (int p = 0; p < Packs; ++p)
+        storePack<width>(d, row, column + p * width, results[p]);
+}
+
 template <class Op, class A, class B, class D>
 ZELM_INLINE void mapRow(const Op& op, A a, B b, D d, Index row, Index length) {
     Index k = 0;
     if constexpr (havePackedRows<A, B, D>) {
-        constexpr int width = Pack<ElementOf<D>>::width, block = 4 * width;
-        const auto mapPack = [&](Index at) {
-            storePack<width>(d, row, at, op(loadPack<width>(a, row, at), loadPack<width>(b, row, at)));
-        };
-        for (; k <= length - block; k += block) {
-            ZELM_UNROLL
-            for (int i = 0; i < block; i += width)
-                mapPack(k + i);
+        constexpr int width = Pack<ElementOf<D>>::width, cacheLine = 4 * width;
+        for (; k <= length - 2 * cacheLine; k += 2 * cacheLine) {
+            mapPacks<4>(op, a, b, d, row, k);
+            mapPacks<4>(op, a, b, d, row, k + cacheLine);
         }
         for (; k <= length - width; k += width)
-            mapPack(k);
+            mapPacks<1>(op, a, b, d, row, k);
     }
     for (; k < length; ++k)
         d.set(row, k, op(a(row, k), b(row, k)));
 }
 
 template <class Op, class A, class B, class D>
-[[gnu::noinline, gnu::flatten]] void mapRows(Op op, A a, B b, D d, Shape shape, Slice slice) {
+[[gnu::noinline, gnu::flatten]] void mapRows(Op op, const A& a, const B& b, const D& d, Shape shape, Slice slice) {
     for (Index n = slice.first; n < slice.end(); ++n) {
         const auto first = a[n];
         const auto second = b[n];
@@ -217,34 +261,63 @@ ZELM_INLINE bool mapAsOneRun(const Op& op, const A& a, const B& b, const D& d, I
     return false;
 }
 
+template <class Op, class A, class B, class D>
+ZELM_INLINE void mapJoinedRows(const Op& op, const A& a, const B& b, const D& d, Shape shape, Slice slice) {
+    const Shape oneRow{1, shape.elements()};
+    if (!mapAsOneRun(op, a, b, d, oneRow.columns, slice))
+        withOrder(
+            shape, [&](auto n) { mapFixed<1, n * n>(op, a, b, d, slice); },
+            [&] { mapRows(op, a, b, d, oneRow, slice); });
+}
+
+// A repeated matrix of fixed order that is read transposed becomes a plain one by a copy
+
+template <class Array>
+inline constexpr bool isRepeatedTransposed = isRepeated<Array>&& Array::packing == Packing::Columns;
+
+template <class T>
+struct SmallCopy {
+    T elements[6 * 6];
+
+    template <class Object>
+    Repeated<StridedObject<const T, Packing::Rows>> of(Repeated<Object> array, Shape shape) {
+        for (Index row = 0; row < shape.rows; ++row)
+            for (Index column = 0; column < shape.columns; ++column)
+                elements[row * shape.columns + column] = array.object(row, column);
+        return {denseObject<const T>(elements, shape.columns)};
+    }
+};
+
 } // namespace elementwise
 
 template <class Op, class A, class B, class D>
-[[gnu::noinline]] void mapVectors(Op op, A a, B b, D d, Index length, Slice slice) {
+[[gnu::noinline]] void mapVectors(Op op, const A& a, const B& b, const D& d, Index length, Slice slice) {
     using namespace elementwise;
+    const Shape shape{1, length};
     if (!mapAsOneRun(op, a, b, d, length, slice))
         withOrder(
-            length, [&](auto n) { mapFixed<1, n>(op, a, b, d, slice); },
-            [&] {
-                mapRows(op, a, b, d, {1, length}, slice);
-            });
+            length, [&](auto n) { mapFixed<1, n>(op, a, b, d, slice); }, [&] { mapRows(op, a, b, d, shape, slice); });
 }
 
 template <class Op, class A, class B, class D>
-[[gnu::noinline]] void mapMatrices(Op op, A a, B b, D d, Shape shape, Slice slice) {
+[[gnu::noinline]] void mapMatrices(Op op, const A& a, const B& b, const D& d, Shape shape, Slice slice) {
     using namespace elementwise;
-    if constexpr (havePackedRows<A, B, D>) {
-        if (rowsAdjoin(a, shape) && rowsAdjoin(b, shape) && rowsAdjoin(d, shape)) {
-            const Shape oneRow{1, shape.elements()};
-            if (!mapAsOneRun(op, a, b, d, oneRow.columns, slice))
-                withOrder(
-                    shape, [&](auto n) { mapFixed<1, n * n>(op, a, b, d, slice); },
-                    [&] { mapRows(op, a, b, d, oneRow, slice); });
-            return;
-        }
+    const auto anyShape = [&] { mapRows(op, a, b, d, shape, slice); };
+    if constexpr (isRepeatedTransposed<A> || isRepeatedTransposed<B>) {
+        SmallCopy<ElementOf<D>> copy;
+        if (shape.rows != shape.columns || !isFixedOrder(shape.rows))
+            anyShape();
+        else if constexpr (isRepeated<A>)
+            mapMatrices(op, copy.of(a, shape), b, d, shape, slice);
+        else
+            mapMatrices(op, a, copy.of(b, shape), d, shape, slice);
+    } else {
+        if constexpr (havePackedRows<A, B, D>)
+            if (rowsAdjoin(a, shape) && rowsAdjoin(b, shape) && rowsAdjoin(d, shape))
+                return mapJoinedRows(op, a, b, d, shape, slice);
+        withOrder(
+            shape, [&](auto n) { mapFixed<n, n>(op, a, b, d, slice); }, anyShape);
     }
-    withOrder(
-        shape, [&](auto n) { mapFixed<n, n>(op, a, b, d, slice); }, [&] { mapRows(op, a, b, d, shape, slice); });
 }
 
 } // namespace own

@@ -34,7 +34,7 @@ struct ElementWise {
 
     void run(Slice slice) const {
         const Shape shape = size.shape();
-        const auto kernel = [&](auto first, auto second, auto result) {
+        const auto kernel = [&](const auto& first, const auto& second, const auto& result) {
             if constexpr (Result::rank == 2)
                 mapMatrices(Op(), asRead<FormA>(first), asRead<FormB>(second), result, shape, slice);
             else
@@ -57,7 +57,7 @@ private:
     // Settles how often a source is read. In the _P layout a constant of an array is read anew for every element,
     // which shows if it lies in its own destination. A packed single operand is read once for the whole array.
     template <class F, class View>
-    ZELM_INLINE static auto asRead(View view) {
+    ZELM_INLINE static auto asRead(const View& view) {
         if constexpr (L::isPerElement && std::is_same_v<F, ConstantArray>)
             return view.values;
         else if constexpr (Result::isArray && !F::isArray && F::rank > 0 && View::packing != Packing::None)
