@@ -158,7 +158,7 @@ struct Problem {
 // Every size with straight-line code, and some that take the loops.
 std::vector<Extent> extentsFor(const Subject& subject) {
     if (subject.isOnVectors())
-        return {{3, 1, 1}, {3, 1, 3}, {3, 1, 4}, {3, 1, 5}, {3, 1, 6}, {2, 1, 23}};
+        return {{3, 1, 1}, {3, 1, 3}, {3, 1, 4}, {3, 1, 5}, {3, 1, 6}, {2, 1, 39}};
     return {{2, 3, 3}, {2, 4, 4}, {2, 5, 5}, {2, 6, 6}, {2, 3, 7}, {2, 4, 3}};
 }
 

@@ -147,18 +147,17 @@ ZELM_INLINE void mapStridedRow(const Op& op, A a, B b, D d) {
 
 template <int R, int C, class Op, class A, class B, class D>
 ZELM_INLINE void mapStrided(const Op& op, A a, B b, D d) {
-    ZELM_UNROLL
-    for (int r = 0; r < R; ++r) {
-        const int rows = r == 0 ? 0 : 1;
-        advance(a, rows, 0), advance(b, rows, 0), advance(d, rows, 0);
-        mapStridedRow<C>(op, a, b, d);
+    mapStridedRow<C>(op, a, b, d);
+    if constexpr (R > 1) {
+        advance(a, 1, 0), advance(b, 1, 0), advance(d, 1, 0);
+        mapStrided<R - 1, C>(op, a, b, d);
     }
 }
 
 // The functions that are not inlined take their views by reference: copying them from call to call costs more than
 // a small object does. The loops work on copies, which no store can change.
 template <int R, int C, class Op, class A, class B, class D>
-[[gnu::noinline, gnu::flatten]] void mapFixed(Op op, const A& a, const B& b, const D& d, Slice slice) {
+ZELM_OUT_OF_LINE [[gnu::flatten]] void mapFixed(Op op, const A& a, const B& b, const D& d, Slice slice) {
     using T = ElementOf<D>;
     const auto first = prepared<R, C>(a);
     const auto second = prepared<R, C>(b);
@@ -186,24 +185,18 @@ inline constexpr bool havePackedRows = ((Views::packing == Packing::Rows) && ...
 template <int Packs, class Op, class A, class B, class D>
 ZELM_INLINE void mapPacks(const Op& op, A a, B b, D d, Index row, Index column) {
     constexpr int width = Pack<ElementOf<D>>::width;
-    Pack<ElementOf<D>> results[Packs];
     ZELM_UNROLL
-    for (int p = 0; p < Packs; ++p)
-        results[p] = op(loadPack<width>(a, row, column + p * width), loadPack<width>(b, row, column + p * width));
-    ZELM_UNROLL
-    for (int p = 0; p < Packs; ++p)
-        storePack<width>(d, row, column + p * width, results[p]);
+    for (int p = 0; p < Packs; ++p, column += width)
+        storePack<width>(d, row, column, op(loadPack<width>(a, row, column), loadPack<width>(b, row, column)));
 }
 
 template <class Op, class A, class B, class D>
 ZELM_INLINE void mapRow(const Op& op, A a, B b, D d, Index row, Index length) {
     Index k = 0;
     if constexpr (havePackedRows<A, B, D>) {
-        constexpr int width = Pack<ElementOf<D>>::width, cacheLine = 4 * width;
-        for (; k <= length - 2 * cacheLine; k += 2 * cacheLine) {
-            mapPacks<4>(op, a, b, d, row, k);
-            mapPacks<4>(op, a, b, d, row, k + cacheLine);
-        }
+        constexpr int width = Pack<ElementOf<D>>::width, unrolled = 8;
+        for (; k <= length - unrolled * width; k += unrolled * width)
+            mapPacks<unrolled>(op, a, b, d, row, k);
         for (; k <= length - width; k += width)
             mapPacks<1>(op, a, b, d, row, k);
     }
@@ -212,7 +205,7 @@ ZELM_INLINE void mapRow(const Op& op, A a, B b, D d, Index row, Index length) {
 }
 
 template <class Op, class A, class B, class D>
-[[gnu::noinline, gnu::flatten]] void mapRows(Op op, const A& a, const B& b, const D& d, Shape shape, Slice slice) {
+ZELM_OUT_OF_LINE [[gnu::flatten]] void mapRows(Op op, const A& a, const B& b, const D& d, Shape shape, Slice slice) {
     for (Index n = slice.first; n < slice.end(); ++n) {
         const auto first = a[n];
         const auto second = b[n];
@@ -291,7 +284,7 @@ struct SmallCopy {
 } // namespace elementwise
 
 template <class Op, class A, class B, class D>
-[[gnu::noinline]] void mapVectors(Op op, const A& a, const B& b, const D& d, Index length, Slice slice) {
+ZELM_OUT_OF_LINE void mapVectors(Op op, const A& a, const B& b, const D& d, Index length, Slice slice) {
     using namespace elementwise;
     const Shape shape{1, length};
     if (!mapAsOneRun(op, a, b, d, length, slice))
@@ -300,7 +293,7 @@ template <class Op, class A, class B, class D>
 }
 
 template <class Op, class A, class B, class D>
-[[gnu::noinline]] void mapMatrices(Op op, const A& a, const B& b, const D& d, Shape shape, Slice slice) {
+ZELM_OUT_OF_LINE void mapMatrices(Op op, const A& a, const B& b, const D& d, Shape shape, Slice slice) {
     using namespace elementwise;
     const auto anyShape = [&] { mapRows(op, a, b, d, shape, slice); };
     if constexpr (isRepeatedTransposed<A> || isRepeatedTransposed<B>) {

@@ -32,7 +32,7 @@ struct ElementWise {
     // The usual work estimate: how many elements the call reads or writes in memory.
     Work elementsTouched() const { return elementsOf<FormA>() + elementsOf<FormB>() + elementsOf<Result>(); }
 
-    void run(Slice slice) const {
+    [[gnu::noinline]] void run(Slice slice) const {
         const Shape shape = size.shape();
         const auto kernel = [&](const auto& first, const auto& second, const auto& result) {
             if constexpr (Result::rank == 2)
