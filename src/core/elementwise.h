@@ -268,18 +268,13 @@ ZELM_INLINE void mapJoinedRows(const Op& op, const A& a, const B& b, const D& d,
 template <class Array>
 inline constexpr bool isRepeatedTransposed = isRepeated<Array>&& Array::packing == Packing::Columns;
 
-template <class T>
-struct SmallCopy {
-    T elements[6 * 6];
-
-    template <class Object>
-    Repeated<StridedObject<const T, Packing::Rows>> of(Repeated<Object> array, Shape shape) {
-        for (Index row = 0; row < shape.rows; ++row)
-            for (Index column = 0; column < shape.columns; ++column)
-                elements[row * shape.columns + column] = array.object(row, column);
-        return {denseObject<const T>(elements, shape.columns)};
-    }
-};
+template <class T, class Object>
+ZELM_OUT_OF_LINE Repeated<StridedObject<const T, Packing::Rows>> copyInto(T* buffer, const Repeated<Object>& array,
+                                                                          Index order) {
+    withOrder(
+        order, [&](auto n) { storeTile(denseObject(buffer, n), loadTile<n, n>(array.object)); }, [] {});
+    return {denseObject<const T>(buffer, order)};
+}
 
 } // namespace elementwise
 
@@ -297,13 +292,13 @@ ZELM_OUT_OF_LINE void mapMatrices(Op op, const A& a, const B& b, const D& d, Sha
     using namespace elementwise;
     const auto anyShape = [&] { mapRows(op, a, b, d, shape, slice); };
     if constexpr (isRepeatedTransposed<A> || isRepeatedTransposed<B>) {
-        SmallCopy<ElementOf<D>> copy;
+        ElementOf<D> buffer[6 * 6];
         if (shape.rows != shape.columns || !isFixedOrder(shape.rows))
             anyShape();
         else if constexpr (isRepeated<A>)
-            mapMatrices(op, copy.of(a, shape), b, d, shape, slice);
+            mapMatrices(op, copyInto(buffer, a, shape.rows), b, d, shape, slice);
         else
-            mapMatrices(op, a, copy.of(b, shape), d, shape, slice);
+            mapMatrices(op, a, copyInto(buffer, b, shape.rows), d, shape, slice);
     } else {
         if constexpr (havePackedRows<A, B, D>)
             if (rowsAdjoin(a, shape) && rowsAdjoin(b, shape) && rowsAdjoin(d, shape))
