@@ -15,6 +15,8 @@
 #include "zelm/qr.h"
 #include "zelm/symmetric_eigen.h"
 #include "zelm/vector_algebra.h"
+#include "zelm/matrix_sums.h"
+#include "zelm/scaling.h"
 #include "zelm/vector_sums.h"
 
 #endif

@@ -1,13 +1,15 @@
-// dst[n][k] = src[n][k] - val
-#include "addsub/vector_sum.h"
+#include "addsub/sums_and_differences.h"
 
 namespace own {
 
-ZELM_THREADED(zelmSub_vac_32f, VectorSum<Minus, Standard<float>, VectorArray, Constant>);
-ZELM_THREADED(zelmSub_vac_32f_L, VectorSum<Minus, PerObject<float>, VectorArray, Constant>);
-ZELM_THREADED(zelmSub_vac_32f_P, VectorSum<Minus, PerElement<float>, VectorArray, Constant>);
-ZELM_THREADED(zelmSub_vac_64f, VectorSum<Minus, Standard<double>, VectorArray, Constant>);
-ZELM_THREADED(zelmSub_vac_64f_L, VectorSum<Minus, PerObject<double>, VectorArray, Constant>);
-ZELM_THREADED(zelmSub_vac_64f_P, VectorSum<Minus, PerElement<double>, VectorArray, Constant>);
+using addsub::Estimate;
+
+// dst[n][k] = src[n][k] - val
+ZELM_THREADED(zelmSub_vac_32f, VectorsAndConstant<Minus, Standard<float>, Estimate::ConstantAsVector>);
+ZELM_THREADED(zelmSub_vac_32f_L, VectorsAndConstant<Minus, PerObject<float>, Estimate::ConstantAsVector>);
+ZELM_THREADED(zelmSub_vac_32f_P, VectorsAndConstant<Minus, PerElement<float>, Estimate::ConstantAsVector>);
+ZELM_THREADED(zelmSub_vac_64f, VectorsAndConstant<Minus, Standard<double>, Estimate::ConstantAsVector>);
+ZELM_THREADED(zelmSub_vac_64f_L, VectorsAndConstant<Minus, PerObject<double>, Estimate::ConstantAsVector>);
+ZELM_THREADED(zelmSub_vac_64f_P, VectorsAndConstant<Minus, PerElement<double>, Estimate::ConstantAsVector>);
 
 } // namespace own
