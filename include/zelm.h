@@ -7,6 +7,7 @@
 
 #include "zelm/base.h"
 
+#include "zelm/general_eigen.h"
 #include "zelm/vector_sums.h"
 
 #endif
