@@ -288,11 +288,11 @@ TYPED_TEST(GeneralEigen, RefusesABlockWithoutAPivot) {
     using T = TypeParam;
     using own::general::Complex;
     const own::general::Block<T> block{1, 0.25, -0.25, 1};
-    own::general::SmallSolution<T, T> real;
-    own::general::SmallSolution<T, Complex<T>> complex;
+    own::general::SmallSolution<T, T> real{};
+    own::general::SmallSolution<T, Complex<T>> complex{};
     for (const T leastPivot : {T(0.25), T(0.5)}) {
-        EXPECT_EQ(solveBlock(block, T(1), {1, 1}, leastPivot, real), leastPivot == T(0.25));
-        EXPECT_EQ(solveBlock(block, Complex<T>{1, 0.125}, {{1, 0}, {1, 0}}, leastPivot, complex),
+        EXPECT_EQ((solveBlock<T, T>(block, 1, {1, 1}, leastPivot, real)), leastPivot == T(0.25));
+        EXPECT_EQ((solveBlock<T, Complex<T>>(block, {1, 0.125}, {{1, 0}, {1, 0}}, leastPivot, complex)),
                   leastPivot == T(0.25));
     }
     EXPECT_TRUE(real.x[0] == -4 && real.x[1] == 4);

@@ -50,6 +50,9 @@ struct SchurIteration {
 
     ZELM_INLINE T size(Index i, Index j) const { return magnitude(h(i, j)); }
 
+    // The two kinds of iteration round this differently.
+    ZELM_INLINE static T quotient(T a, T b) { return KeepsForm ? a * (1 / b) : a / b; }
+
     // The largest column sum in the upper triangle of a block.
     ZELM_INLINE T blockNorm(Index lo, Index hi) const {
         T norm = 0;
@@ -85,10 +88,10 @@ struct SchurIteration {
     ZELM_INLINE Shifts shifts(Index hi) const {
         const T x = h(hi, hi), y = h(hi - 1, hi - 1), w = h(hi, hi - 1) * h(hi - 1, hi);
         const T half = (y - x) * T(0.5), discriminant = half * half + w;
-        if (!(discriminant > tiny<T>))
+        if (!(discriminant > (KeepsForm ? tiny<T> : 0)))
             return {x, y, w};
         const T outer = (x + y) * T(0.5) + (y >= -x ? T(1) : T(-1)) * squareRoot(discriminant);
-        const T shift = magnitude(y) > magnitude(x) ? (x * y - w) * (1 / outer) : outer;
+        const T shift = magnitude(y) > magnitude(x) ? quotient(x * y - w, outer) : outer;
         return {shift, shift, 0};
     }
 
@@ -103,9 +106,9 @@ struct SchurIteration {
         const T gx = s.x - h(m, m), gy = s.y - h(m, m);
         const T q1 = (gx * gy - s.w) / h(m + 1, m) + h(m, m + 1);
         const T q2 = ((h(m + 1, m + 1) - h(m, m)) - gx) - gy, q3 = h(m + 2, m + 1);
-        const T scale = 1 / static_cast<T>(static_cast<double>(magnitude(q1)) + static_cast<double>(magnitude(q2)) +
-                                           static_cast<double>(magnitude(q3)));
-        return {q1 * scale, q2 * scale, q3 * scale};
+        const T sum = static_cast<T>(static_cast<double>(magnitude(q1)) + static_cast<double>(magnitude(q2)) +
+                                     static_cast<double>(magnitude(q3)));
+        return {quotient(q1, sum), quotient(q2, sum), quotient(q3, sum)};
     }
 
     // Whether a sweep from row m would leave only negligible entries in the column before.
