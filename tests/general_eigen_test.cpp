@@ -27,6 +27,11 @@ Entries randomEntries(double scale = 1) {
     return [scale, random = Random()](int, int, int) mutable { return random.real() * scale; };
 }
 
+double rankOne(int object, int row, int column) {
+    const auto factor = [=](int i) { return object == 0 ? 1 : Random(object * 64 + i + 1).integer(-3, 3); };
+    return factor(row) * factor(32 + column);
+}
+
 template <class T>
 Operand<T> scratchFor(const std::string& operation, int n, Placement placement) {
     int bytes = 0;
@@ -174,11 +179,10 @@ TYPED_TEST(GeneralEigen, SolvesInEveryLayoutAndInPlace) {
 TYPED_TEST(GeneralEigen, SolvesHardFamiliesAtAnyScale) {
     Random random;
     int n = 0;
-    const auto hash = [](int object, int i) { return Random(object * 64 + i + 1).integer(-3, 3); };
     const std::pair<const char*, Entries> families[] = {
         {"random", [&](int, int, int) { return random.real(); }},
         {"sparse", [&](int, int, int) { return random.integer(0, 3) == 0 ? random.integer(-2, 2) : 0; }},
-        {"rank one", [&](int k, int i, int j) { return k == 0 ? 1 : hash(k, i) * hash(k, 32 + j); }},
+        {"rank one", rankOne},
         {"defective", [&](int k, int i, int j) { return i == j                      ? k / 2
                                                         : i - j == (k % 2 ? 1 : -1) ? 200
                                                                                     : 0; }},
@@ -219,6 +223,12 @@ TYPED_TEST(GeneralEigen, SurvivesOverflowAndUnderflowOnTheWay) {
     for (const auto& hard : cases)
         for (const auto& operation : operations)
             Problem<TypeParam>(operation, hard.first, 1, hard.second).expectSolved();
+}
+
+// All but one of their eigenvalues are rounding errors, of rounding errors, and so on down to underflow.
+TYPED_TEST(GeneralEigen, SolvesLargerMatricesOfRankOne) {
+    for (const double scale : {1e-10, sizeof(TypeParam) == 4 ? 1e-30 : 1e-290})
+        Problem<TypeParam>(both, 13, 40, [&](int k, int i, int j) { return rankOne(k, i, j) * scale; }).expectSolved();
 }
 
 TYPED_TEST(GeneralEigen, KeepsItsOrderAndSigns) {

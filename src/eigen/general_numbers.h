@@ -51,7 +51,7 @@ ZELM_INLINE T hypotenuse(T u, T v) {
     u = magnitude(u);
     v = magnitude(v);
     const T larger = u > v ? u : v, smaller = v < u ? v : u; // a NaN ends up in one of the two
-    if (smaller < tiny<T>)
+    if (smaller == 0)                                        // not tiny: the larger may be hardly more
         return larger;
     T ratio = (smaller * smaller) / (larger * larger);
     if (squaresBadly(larger)) [[unlikely]]

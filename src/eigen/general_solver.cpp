@@ -25,10 +25,16 @@ public:
 
     T largest() const { return largest_; }
 
-    ZELM_INLINE void undo(Column<T> values, Index begin, Index end) const {
-        if (factors_[0] != 1)
-            for (Index i = begin; i < end; ++i)
-                values[i] = values[i] / factors_[1] / factors_[0];
+    // An imaginary part never underflows to zero, since it is what tells the caller that two columns are a pair.
+    ZELM_INLINE void undo(Column<T> re, Column<T> im, Index begin, Index end) const {
+        constexpr T least = std::numeric_limits<T>::denorm_min();
+        if (factors_[0] == 1)
+            return;
+        for (Index i = begin; i < end; ++i) {
+            const T scaled = im[i], unscaled = scaled / factors_[1] / factors_[0];
+            re[i] = re[i] / factors_[1] / factors_[0];
+            im[i] = unscaled != 0 || scaled == 0 ? unscaled : scaled > 0 ? least : -least;
+        }
     }
 
 private:
@@ -71,14 +77,13 @@ template <class T, class Order>
         formOrthogonalFactor(h, work.column(0), z);
     clearReflectors(h);
 
-    const Index unsolved = wantsVectors
-                               ? iterate<T, Order, true>({h, z, re, im, smallNumber<T>(n)})
-                               : iterate<T, Order, false>({h, z, re, im, eps<T> * std::min(T(1), scaling.largest())});
+    const T noise = eps<T> * std::min(T(1), scaling.largest());
+    const Index unsolved =
+        wantsVectors ? iterate<T, Order, true>({h, z, re, im, noise}) : iterate<T, Order, false>({h, z, re, im, noise});
     Status status = unsolved == 0 ? StatusOk : StatusNoConvergence;
     if (status == StatusOk && wantsVectors)
         status = findVectors(passes, h, z, work, im);
-    scaling.undo(re, unsolved, n);
-    scaling.undo(im, unsolved, n);
+    scaling.undo(re, im, unsolved, n);
     return status;
 }
 

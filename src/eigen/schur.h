@@ -12,16 +12,19 @@ template <class T, class Order, bool KeepsForm>
 struct SchurIteration {
     Square<T, Order> h, z;
     Column<T> re, im;
-    T negligible; // a subdiagonal entry up to this size always splits the matrix
+    T noise;                                                // the rounding error of the largest entry, at most eps
+    T negligible = KeepsForm ? smallNumber<T>(h.n) : noise; // a subdiagonal entry up to this always splits the matrix
 
     // Splits blocks off from the bottom up, and returns how many rows were left when the sweeps ran out.
-    ZELM_INLINE Index run() const {
+    ZELM_INLINE Index run() {
         Index budget = sweepsPerRow * h.n;
         for (Index hi = h.n - 1; hi >= 0;) {
             Index lo = deflate(0, hi);
             for (Index sweeps = 0; lo < hi - 1; lo = deflate(lo, hi)) {
                 sweep(lo, hi, sweeps == 10 || sweeps == 20 ? exceptionalShifts(hi) : shifts(hi));
-                ++sweeps;
+                // A block that consists of rounding errors can be so small that its shifts underflow.
+                if (++sweeps == sweepsPerRow)
+                    negligible = std::max(negligible, noise);
                 if (--budget == 0)
                     return hi + 1;
             }
@@ -123,7 +126,7 @@ struct SchurIteration {
         Bulge q = firstColumn(m, s);
         while (m > lo && !canStartAt(m, q))
             q = firstColumn(--m, s);
-        if (m > lo)
+        if (m > lo) // all that the first reflector does to that column, up to rounding
             h(m, m - 1) = -h(m, m - 1);
 
         for (Index k = m; k < hi - 1; ++k) {

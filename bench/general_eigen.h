@@ -1,12 +1,14 @@
+// The general eigenproblem. The peer is slow to compile, so each order has a source file of its own.
+#pragma once
+
 #include <Eigen/Eigenvalues>
 
 #include "peer.h"
 
 namespace bench {
-namespace {
 
 template <class T, int N>
-Contest eigenContest(bool withVectors) {
+Contest generalEigenContest(bool withVectors) {
     constexpr int element = sizeof(T), row = N * element, matrix = N * row;
     const Numbers<T> a(N * N * objectCount), vectors(N * N * objectCount), re(N * objectCount), im(N * objectCount);
     const Numbers<T> buffer(N * (3 * N + 5));
@@ -32,10 +34,15 @@ Contest eigenContest(bool withVectors) {
     return {ours, peer};
 }
 
-const Cases cases([] {
-    compareOrders({"EigenValues_ma", 1.2}, []<class T, int N>() { return eigenContest<T, N>(false); });
-    compareOrders({"EigenValuesVectorsLeft_ma", 1.2}, []<class T, int N>() { return eigenContest<T, N>(true); });
-});
+template <int N>
+void compareGeneralEigen() {
+    for (const bool withVectors : {false, true}) {
+        const Comparison comparison{withVectors ? "EigenValuesVectorsLeft_ma" : "EigenValues_ma", 1.2};
+        compare(comparison, "32f order " + std::to_string(N),
+                [=] { return generalEigenContest<float, N>(withVectors); });
+        compare(comparison, "64f order " + std::to_string(N),
+                [=] { return generalEigenContest<double, N>(withVectors); });
+    }
+}
 
-} // namespace
 } // namespace bench
