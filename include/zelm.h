@@ -17,6 +17,7 @@
 #include "zelm/vector_algebra.h"
 #include "zelm/matrix_sums.h"
 #include "zelm/scaling.h"
+#include "zelm/general_eigen.h"
 #include "zelm/vector_sums.h"
 
 #endif

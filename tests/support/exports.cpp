@@ -150,7 +150,7 @@ Layout Export::layout() const {
     return name().ends_with("_L") ? Layout::PerObject : name().ends_with("_P") ? Layout::PerElement : Layout::Standard;
 }
 
-bool Export::takesCount() const { return record_->parameters.back() == "count"; }
+bool Export::takesCount() const { return std::ranges::count(record_->parameters, "count") != 0; }
 
 void Export::markTriedConcurrently() const { record_->triedConcurrently = true; }
 

@@ -1,0 +1,3 @@
+#include "general_eigen.h"
+
+static const bench::Cases cases(bench::compareGeneralEigen<3>);

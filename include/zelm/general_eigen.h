@@ -1,0 +1,205 @@
+/* Eigenvalues and eigenvectors of general real square matrices A, by double-shift QR iteration without balancing.
+ *
+ * LEFT AND RIGHT ARE SWAPPED against the textbook, because the matrix iterated is the transpose of A: Left gives the
+ * vectors with A y = lambda y, and Right those with x' A = lambda x'. Exchanging the source's rowStride and
+ * elementStride exchanges the two.
+ *
+ * Eigenvalues. pValRe and pValIm take `order` values for each matrix, unsorted. A complex pair takes two consecutive
+ * entries k and k + 1, the one with the positive imaginary part first.
+ *
+ * Eigenvectors. Column k of a destination belongs to eigenvalue k and has length 1, with either sign. For a pair,
+ * the vector of eigenvalue k is
+ *     x = column k + i * column (k + 1)    where x' A = lambda x',
+ *     y = column k - i * column (k + 1)    where A y = lambda y,
+ * with length 1 and its largest entry real up to rounding; that of eigenvalue k + 1 is its conjugate. Repeated
+ * eigenvalues may get parallel vectors. A destination may be the source itself.
+ *
+ * pBuffer is scratch of the size that the queries below give, whatever the count. It must never be null.
+ *
+ * Checks, in order: null pointers, order, count, the source's offset, its strides, the destinations' offsets, their
+ * strides. After them a matrix can fail with
+ *     StatusNoConvergence     30 * order sweeps were not enough. Only the last eigenvalues, those found, are written.
+ *     StatusEigenvectorBlock  A 2x2 system for a vector had no usable pivot. All its eigenvalues are written.
+ * Its vectors are then not written, and later matrices are left alone, except those that other threads work on.
+ * NaN and infinity are not detected: they give StatusNoConvergence, or StatusOk with meaningless results. */
+#ifndef ZELM_GENERAL_EIGEN_H
+#define ZELM_GENERAL_EIGEN_H
+
+#include "base.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The bytes of scratch that EigenValues needs: order * (order + 5) elements. Checks the pointer, then the order:
+ * StatusBadSize also if the size does not fit an int. */
+ZelmStatus ZELM_API zelmEigenValuesGetBufSize_32f(int order, int* pSize);
+ZelmStatus ZELM_API zelmEigenValuesGetBufSize_64f(int order, int* pSize);
+
+/* The same for the three operations that give vectors: order * (3 * order + 5) elements. */
+ZelmStatus ZELM_API zelmEigenValuesVectorsGetBufSize_32f(int order, int* pSize);
+ZelmStatus ZELM_API zelmEigenValuesVectorsGetBufSize_64f(int order, int* pSize);
+
+/* The eigenvalues alone. A subdiagonal entry counts as zero at eps * min(1, largest magnitude in A), so their order
+ * and last digits can differ from those of the operations below. */
+ZelmStatus ZELM_API zelmEigenValues_m_32f(const float* pSrc, int srcRowStride, int srcElementStride, float* pValRe,
+                                          float* pValIm, int order, float* pBuffer);
+ZelmStatus ZELM_API zelmEigenValues_m_32f_P(const float* const* ppSrc, int srcOffset, float* pValRe, float* pValIm,
+                                            int order, float* pBuffer);
+ZelmStatus ZELM_API zelmEigenValues_m_64f(const double* pSrc, int srcRowStride, int srcElementStride, double* pValRe,
+                                          double* pValIm, int order, double* pBuffer);
+ZelmStatus ZELM_API zelmEigenValues_m_64f_P(const double* const* ppSrc, int srcOffset, double* pValRe, double* pValIm,
+                                            int order, double* pBuffer);
+
+/* The same for each matrix of an array. */
+ZelmStatus ZELM_API zelmEigenValues_ma_32f(const float* pSrc, int srcObjectStride, int srcRowStride,
+                                           int srcElementStride, float* pValRe, float* pValIm, int order, int count,
+                                           float* pBuffer);
+ZelmStatus ZELM_API zelmEigenValues_ma_32f_L(const float* const* ppSrc, int srcOffset, int srcRowStride,
+                                             int srcElementStride, float* pValRe, float* pValIm, int order, int count,
+                                             float* pBuffer);
+ZelmStatus ZELM_API zelmEigenValues_ma_32f_P(const float* const* ppSrc, int srcOffset, int srcObjectStride,
+                                             float* pValRe, float* pValIm, int order, int count, float* pBuffer);
+ZelmStatus ZELM_API zelmEigenValues_ma_64f(const double* pSrc, int srcObjectStride, int srcRowStride,
+                                           int srcElementStride, double* pValRe, double* pValIm, int order, int count,
+                                           double* pBuffer);
+ZelmStatus ZELM_API zelmEigenValues_ma_64f_L(const double* const* ppSrc, int srcOffset, int srcRowStride,
+                                             int srcElementStride, double* pValRe, double* pValIm, int order, int count,
+                                             double* pBuffer);
+ZelmStatus ZELM_API zelmEigenValues_ma_64f_P(const double* const* ppSrc, int srcOffset, int srcObjectStride,
+                                             double* pValRe, double* pValIm, int order, int count, double* pBuffer);
+
+/* The eigenvalues, in dst1 the vectors with x' A = lambda x', and in dst2 those with A y = lambda y. */
+ZelmStatus ZELM_API zelmEigenValuesVectors_m_32f(const float* pSrc, int srcRowStride, int srcElementStride,
+                                                 float* pDst1, int dst1RowStride, int dst1ElementStride, float* pDst2,
+                                                 int dst2RowStride, int dst2ElementStride, float* pValRe, float* pValIm,
+                                                 int order, float* pBuffer);
+ZelmStatus ZELM_API zelmEigenValuesVectors_m_32f_P(const float* const* ppSrc, int srcOffset, float* const* ppDst1,
+                                                   int dst1Offset, float* const* ppDst2, int dst2Offset, float* pValRe,
+                                                   float* pValIm, int order, float* pBuffer);
+ZelmStatus ZELM_API zelmEigenValuesVectors_m_64f(const double* pSrc, int srcRowStride, int srcElementStride,
+                                                 double* pDst1, int dst1RowStride, int dst1ElementStride, double* pDst2,
+                                                 int dst2RowStride, int dst2ElementStride, double* pValRe,
+                                                 double* pValIm, int order, double* pBuffer);
+ZelmStatus ZELM_API zelmEigenValuesVectors_m_64f_P(const double* const* ppSrc, int srcOffset, double* const* ppDst1,
+                                                   int dst1Offset, double* const* ppDst2, int dst2Offset,
+                                                   double* pValRe, double* pValIm, int order, double* pBuffer);
+
+/* The same for each matrix of an array. */
+ZelmStatus ZELM_API zelmEigenValuesVectors_ma_32f(const float* pSrc, int srcObjectStride, int srcRowStride,
+                                                  int srcElementStride, float* pDst1, int dst1ObjectStride,
+                                                  int dst1RowStride, int dst1ElementStride, float* pDst2,
+                                                  int dst2ObjectStride, int dst2RowStride, int dst2ElementStride,
+                                                  float* pValRe, float* pValIm, int order, int count, float* pBuffer);
+ZelmStatus ZELM_API zelmEigenValuesVectors_ma_32f_L(const float* const* ppSrc, int srcOffset, int srcRowStride,
+                                                    int srcElementStride, float* const* ppDst1, int dst1Offset,
+                                                    int dst1RowStride, int dst1ElementStride, float* const* ppDst2,
+                                                    int dst2Offset, int dst2RowStride, int dst2ElementStride,
+                                                    float* pValRe, float* pValIm, int order, int count, float* pBuffer);
+ZelmStatus ZELM_API zelmEigenValuesVectors_ma_32f_P(const float* const* ppSrc, int srcOffset, int srcObjectStride,
+                                                    float* const* ppDst1, int dst1Offset, int dst1ObjectStride,
+                                                    float* const* ppDst2, int dst2Offset, int dst2ObjectStride,
+                                                    float* pValRe, float* pValIm, int order, int count, float* pBuffer);
+ZelmStatus ZELM_API zelmEigenValuesVectors_ma_64f(const double* pSrc, int srcObjectStride, int srcRowStride,
+                                                  int srcElementStride, double* pDst1, int dst1ObjectStride,
+                                                  int dst1RowStride, int dst1ElementStride, double* pDst2,
+                                                  int dst2ObjectStride, int dst2RowStride, int dst2ElementStride,
+                                                  double* pValRe, double* pValIm, int order, int count,
+                                                  double* pBuffer);
+ZelmStatus ZELM_API zelmEigenValuesVectors_ma_64f_L(const double* const* ppSrc, int srcOffset, int srcRowStride,
+                                                    int srcElementStride, double* const* ppDst1, int dst1Offset,
+                                                    int dst1RowStride, int dst1ElementStride, double* const* ppDst2,
+                                                    int dst2Offset, int dst2RowStride, int dst2ElementStride,
+                                                    double* pValRe, double* pValIm, int order, int count,
+                                                    double* pBuffer);
+ZelmStatus ZELM_API zelmEigenValuesVectors_ma_64f_P(const double* const* ppSrc, int srcOffset, int srcObjectStride,
+                                                    double* const* ppDst1, int dst1Offset, int dst1ObjectStride,
+                                                    double* const* ppDst2, int dst2Offset, int dst2ObjectStride,
+                                                    double* pValRe, double* pValIm, int order, int count,
+                                                    double* pBuffer);
+
+/* The eigenvalues, and the vectors with A y = lambda y: despite the name, the textbook's right eigenvectors. */
+ZelmStatus ZELM_API zelmEigenValuesVectorsLeft_m_32f(const float* pSrc, int srcRowStride, int srcElementStride,
+                                                     float* pDst, int dstRowStride, int dstElementStride, float* pValRe,
+                                                     float* pValIm, int order, float* pBuffer);
+ZelmStatus ZELM_API zelmEigenValuesVectorsLeft_m_32f_P(const float* const* ppSrc, int srcOffset, float* const* ppDst,
+                                                       int dstOffset, float* pValRe, float* pValIm, int order,
+                                                       float* pBuffer);
+ZelmStatus ZELM_API zelmEigenValuesVectorsLeft_m_64f(const double* pSrc, int srcRowStride, int srcElementStride,
+                                                     double* pDst, int dstRowStride, int dstElementStride,
+                                                     double* pValRe, double* pValIm, int order, double* pBuffer);
+ZelmStatus ZELM_API zelmEigenValuesVectorsLeft_m_64f_P(const double* const* ppSrc, int srcOffset, double* const* ppDst,
+                                                       int dstOffset, double* pValRe, double* pValIm, int order,
+                                                       double* pBuffer);
+
+/* The same for each matrix of an array, always on the caller's thread. */
+ZelmStatus ZELM_API zelmEigenValuesVectorsLeft_ma_32f(const float* pSrc, int srcObjectStride, int srcRowStride,
+                                                      int srcElementStride, float* pDst, int dstObjectStride,
+                                                      int dstRowStride, int dstElementStride, float* pValRe,
+                                                      float* pValIm, int order, int count, float* pBuffer);
+ZelmStatus ZELM_API zelmEigenValuesVectorsLeft_ma_32f_L(const float* const* ppSrc, int srcOffset, int srcRowStride,
+                                                        int srcElementStride, float* const* ppDst, int dstOffset,
+                                                        int dstRowStride, int dstElementStride, float* pValRe,
+                                                        float* pValIm, int order, int count, float* pBuffer);
+ZelmStatus ZELM_API zelmEigenValuesVectorsLeft_ma_32f_P(const float* const* ppSrc, int srcOffset, int srcObjectStride,
+                                                        float* const* ppDst, int dstOffset, int dstObjectStride,
+                                                        float* pValRe, float* pValIm, int order, int count,
+                                                        float* pBuffer);
+ZelmStatus ZELM_API zelmEigenValuesVectorsLeft_ma_64f(const double* pSrc, int srcObjectStride, int srcRowStride,
+                                                      int srcElementStride, double* pDst, int dstObjectStride,
+                                                      int dstRowStride, int dstElementStride, double* pValRe,
+                                                      double* pValIm, int order, int count, double* pBuffer);
+ZelmStatus ZELM_API zelmEigenValuesVectorsLeft_ma_64f_L(const double* const* ppSrc, int srcOffset, int srcRowStride,
+                                                        int srcElementStride, double* const* ppDst, int dstOffset,
+                                                        int dstRowStride, int dstElementStride, double* pValRe,
+                                                        double* pValIm, int order, int count, double* pBuffer);
+ZelmStatus ZELM_API zelmEigenValuesVectorsLeft_ma_64f_P(const double* const* ppSrc, int srcOffset, int srcObjectStride,
+                                                        double* const* ppDst, int dstOffset, int dstObjectStride,
+                                                        double* pValRe, double* pValIm, int order, int count,
+                                                        double* pBuffer);
+
+/* The eigenvalues, and the vectors with x' A = lambda x': despite the name, the textbook's left eigenvectors. */
+ZelmStatus ZELM_API zelmEigenValuesVectorsRight_m_32f(const float* pSrc, int srcRowStride, int srcElementStride,
+                                                      float* pDst, int dstRowStride, int dstElementStride,
+                                                      float* pValRe, float* pValIm, int order, float* pBuffer);
+ZelmStatus ZELM_API zelmEigenValuesVectorsRight_m_32f_P(const float* const* ppSrc, int srcOffset, float* const* ppDst,
+                                                        int dstOffset, float* pValRe, float* pValIm, int order,
+                                                        float* pBuffer);
+ZelmStatus ZELM_API zelmEigenValuesVectorsRight_m_64f(const double* pSrc, int srcRowStride, int srcElementStride,
+                                                      double* pDst, int dstRowStride, int dstElementStride,
+                                                      double* pValRe, double* pValIm, int order, double* pBuffer);
+ZelmStatus ZELM_API zelmEigenValuesVectorsRight_m_64f_P(const double* const* ppSrc, int srcOffset, double* const* ppDst,
+                                                        int dstOffset, double* pValRe, double* pValIm, int order,
+                                                        double* pBuffer);
+
+/* The same for each matrix of an array, always on the caller's thread. */
+ZelmStatus ZELM_API zelmEigenValuesVectorsRight_ma_32f(const float* pSrc, int srcObjectStride, int srcRowStride,
+                                                       int srcElementStride, float* pDst, int dstObjectStride,
+                                                       int dstRowStride, int dstElementStride, float* pValRe,
+                                                       float* pValIm, int order, int count, float* pBuffer);
+ZelmStatus ZELM_API zelmEigenValuesVectorsRight_ma_32f_L(const float* const* ppSrc, int srcOffset, int srcRowStride,
+                                                         int srcElementStride, float* const* ppDst, int dstOffset,
+                                                         int dstRowStride, int dstElementStride, float* pValRe,
+                                                         float* pValIm, int order, int count, float* pBuffer);
+ZelmStatus ZELM_API zelmEigenValuesVectorsRight_ma_32f_P(const float* const* ppSrc, int srcOffset, int srcObjectStride,
+                                                         float* const* ppDst, int dstOffset, int dstObjectStride,
+                                                         float* pValRe, float* pValIm, int order, int count,
+                                                         float* pBuffer);
+ZelmStatus ZELM_API zelmEigenValuesVectorsRight_ma_64f(const double* pSrc, int srcObjectStride, int srcRowStride,
+                                                       int srcElementStride, double* pDst, int dstObjectStride,
+                                                       int dstRowStride, int dstElementStride, double* pValRe,
+                                                       double* pValIm, int order, int count, double* pBuffer);
+ZelmStatus ZELM_API zelmEigenValuesVectorsRight_ma_64f_L(const double* const* ppSrc, int srcOffset, int srcRowStride,
+                                                         int srcElementStride, double* const* ppDst, int dstOffset,
+                                                         int dstRowStride, int dstElementStride, double* pValRe,
+                                                         double* pValIm, int order, int count, double* pBuffer);
+ZelmStatus ZELM_API zelmEigenValuesVectorsRight_ma_64f_P(const double* const* ppSrc, int srcOffset, int srcObjectStride,
+                                                         double* const* ppDst, int dstOffset, int dstObjectStride,
+                                                         double* pValRe, double* pValIm, int order, int count,
+                                                         double* pBuffer);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

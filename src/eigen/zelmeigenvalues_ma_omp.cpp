@@ -1,0 +1,13 @@
+// The eigenvalues, for each matrix of an array.
+#include "eigen/general.h"
+
+namespace own {
+
+ZELM_THREADED(zelmEigenValues_ma_32f, EigenValues<Standard<float>, MatrixArray>);
+ZELM_THREADED(zelmEigenValues_ma_32f_L, EigenValues<PerObject<float>, MatrixArray>);
+ZELM_THREADED(zelmEigenValues_ma_32f_P, EigenValues<PerElement<float>, MatrixArray>);
+ZELM_THREADED(zelmEigenValues_ma_64f, EigenValues<Standard<double>, MatrixArray>);
+ZELM_THREADED(zelmEigenValues_ma_64f_L, EigenValues<PerObject<double>, MatrixArray>);
+ZELM_THREADED(zelmEigenValues_ma_64f_P, EigenValues<PerElement<double>, MatrixArray>);
+
+} // namespace own

@@ -1,0 +1,11 @@
+// The eigenvalues and both sets of eigenvectors, for one general matrix.
+#include "eigen/general.h"
+
+namespace own {
+
+ZELM_SERIAL(zelmEigenValuesVectors_m_32f, EigenValuesVectors<Standard<float>, Matrix>);
+ZELM_SERIAL(zelmEigenValuesVectors_m_32f_P, EigenValuesVectors<PerElement<float>, Matrix>);
+ZELM_SERIAL(zelmEigenValuesVectors_m_64f, EigenValuesVectors<Standard<double>, Matrix>);
+ZELM_SERIAL(zelmEigenValuesVectors_m_64f_P, EigenValuesVectors<PerElement<double>, Matrix>);
+
+} // namespace own

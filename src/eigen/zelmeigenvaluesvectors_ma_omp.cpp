@@ -1,0 +1,13 @@
+// The eigenvalues and both sets of eigenvectors, for each matrix of an array.
+#include "eigen/general.h"
+
+namespace own {
+
+ZELM_THREADED(zelmEigenValuesVectors_ma_32f, EigenValuesVectors<Standard<float>, MatrixArray>);
+ZELM_THREADED(zelmEigenValuesVectors_ma_32f_L, EigenValuesVectors<PerObject<float>, MatrixArray>);
+ZELM_THREADED(zelmEigenValuesVectors_ma_32f_P, EigenValuesVectors<PerElement<float>, MatrixArray>);
+ZELM_THREADED(zelmEigenValuesVectors_ma_64f, EigenValuesVectors<Standard<double>, MatrixArray>);
+ZELM_THREADED(zelmEigenValuesVectors_ma_64f_L, EigenValuesVectors<PerObject<double>, MatrixArray>);
+ZELM_THREADED(zelmEigenValuesVectors_ma_64f_P, EigenValuesVectors<PerElement<double>, MatrixArray>);
+
+} // namespace own

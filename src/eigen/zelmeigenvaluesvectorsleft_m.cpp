@@ -1,0 +1,11 @@
+// The eigenvalues and the vectors with A y = lambda y, for one general matrix.
+#include "eigen/general.h"
+
+namespace own {
+
+ZELM_SERIAL(zelmEigenValuesVectorsLeft_m_32f, EigenValuesVectorsLeft<Standard<float>, Matrix>);
+ZELM_SERIAL(zelmEigenValuesVectorsLeft_m_32f_P, EigenValuesVectorsLeft<PerElement<float>, Matrix>);
+ZELM_SERIAL(zelmEigenValuesVectorsLeft_m_64f, EigenValuesVectorsLeft<Standard<double>, Matrix>);
+ZELM_SERIAL(zelmEigenValuesVectorsLeft_m_64f_P, EigenValuesVectorsLeft<PerElement<double>, Matrix>);
+
+} // namespace own

@@ -1,0 +1,13 @@
+// The eigenvalues and the vectors with x' A = lambda x', for each matrix of an array.
+#include "eigen/general.h"
+
+namespace own {
+
+ZELM_SERIAL(zelmEigenValuesVectorsRight_ma_32f, EigenValuesVectorsRight<Standard<float>, MatrixArray>);
+ZELM_SERIAL(zelmEigenValuesVectorsRight_ma_32f_L, EigenValuesVectorsRight<PerObject<float>, MatrixArray>);
+ZELM_SERIAL(zelmEigenValuesVectorsRight_ma_32f_P, EigenValuesVectorsRight<PerElement<float>, MatrixArray>);
+ZELM_SERIAL(zelmEigenValuesVectorsRight_ma_64f, EigenValuesVectorsRight<Standard<double>, MatrixArray>);
+ZELM_SERIAL(zelmEigenValuesVectorsRight_ma_64f_L, EigenValuesVectorsRight<PerObject<double>, MatrixArray>);
+ZELM_SERIAL(zelmEigenValuesVectorsRight_ma_64f_P, EigenValuesVectorsRight<PerElement<double>, MatrixArray>);
+
+} // namespace own

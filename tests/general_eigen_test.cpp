@@ -1,0 +1,356 @@
+// Eigenvalues and eigenvectors of general matrices.
+#include <algorithm>
+#include <cmath>
+#include <complex>
+
+#include "eigen/small_solver.h"
+#include "support/fixture.h"
+
+namespace test {
+namespace {
+
+using Number = std::complex<double>;
+using Entries = std::function<double(int object, int row, int column)>;
+
+const std::string values = "EigenValues", both = values + "Vectors", left = both + "Left", right = both + "Right";
+const std::string operations[] = {values, both, left, right};
+
+template <class T>
+constexpr double eps = std::numeric_limits<T>::epsilon();
+
+Entries byRows(const std::vector<double>& entries, double scale = 1) {
+    const int n = static_cast<int>(std::lround(std::sqrt(entries.size())));
+    return [=](int, int row, int column) { return entries[row * n + column] * scale; };
+}
+
+Entries randomEntries(double scale = 1) {
+    return [scale, random = Random()](int, int, int) mutable { return random.real() * scale; };
+}
+
+double rankOne(int object, int row, int column) {
+    const auto factor = [=](int i) { return object == 0 ? 1 : Random(object * 64 + i + 1).integer(-3, 3); };
+    return factor(row) * factor(32 + column);
+}
+
+template <class T>
+Operand<T> scratchFor(const std::string& operation, int n, Placement placement) {
+    int bytes = 0;
+    EXPECT_EQ(exportOf<T>((operation == values ? values : both) + "GetBufSize")(Size{n}, &bytes), StatusOk);
+    return Operand<T>::dense({1, 1, bytes / static_cast<int>(sizeof(T))}, placement);
+}
+
+template <class T>
+struct Problem {
+    Problem(const std::string& operation, const Export& function, int n, int count, const Entries& entries,
+            Placement placement = {}, bool inPlace = false)
+        : function(function), n(n), count(count),
+          a(function.takesCount() ? "ma" : "m", function.layout(), {count, n, n}, placement),
+          re(Operand<T>::dense({count, 1, n}, placement)), im(Operand<T>::dense({count, 1, n}, placement)),
+          buffer(scratchFor<T>(operation, n, placement)), original(a.fill(entries).values()) {
+        for (const bool ofRows : {true, false})
+            if (operation == both || operation == (ofRows ? right : left))
+                sets.push_back({inPlace && sets.empty() ? a
+                                                        : Operand<T>(function.takesCount() ? "ma" : "m",
+                                                                     function.layout(), a.extent(), placement),
+                                ofRows});
+    }
+
+    Problem(const std::string& operation, int n, int count, const Entries& entries)
+        : Problem(operation, exportOf<T>(operation + "_ma"), n, count, entries) {}
+
+    Arguments arguments() const {
+        Arguments list(a);
+        for (const auto& set : sets)
+            list.add(set.vectors);
+        list.add(re, im, Size{n});
+        if (function.takesCount())
+            list.add(Count{count});
+        return list.add(buffer);
+    }
+
+    ZelmStatus run() const { return function.call(arguments()); }
+
+    void expectSolved() const {
+        SCOPED_TRACE(function.name() + ", order " + std::to_string(n));
+        ASSERT_EQ(run(), StatusOk);
+        for (int object = 0; object < count; ++object) {
+            // In units of the largest entry, so that the check itself stays in range.
+            std::vector<double> m(original.begin() + object * n * n, original.begin() + (object + 1) * n * n);
+            double unit = std::numeric_limits<T>::min(), squares = 0;
+            for (const double entry : m)
+                unit = std::max(unit, std::abs(entry));
+            for (double& entry : m) {
+                entry /= unit;
+                squares += entry * entry;
+            }
+            std::vector<Number> lambda;
+            for (int k = 0; k < n; ++k)
+                lambda.emplace_back(re(object, 0, k) / unit, im(object, 0, k) / unit);
+            ASSERT_TRUE(hasTraces(m, std::sqrt(squares), lambda)) << "object " << object;
+            for (const auto& set : sets)
+                ASSERT_TRUE(hasVectors(m, std::sqrt(squares), lambda, set, object)) << "object " << object;
+        }
+    }
+
+    struct VectorSet {
+        Operand<T> vectors;
+        bool ofRows; // x' A = lambda x'
+    };
+
+    // The sums of the powers of the eigenvalues are well conditioned even where the eigenvalues are not.
+    testing::AssertionResult hasTraces(const std::vector<double>& m, double norm,
+                                       const std::vector<Number>& lambda) const {
+        Number first, second;
+        for (int i = 0; i < n; ++i) {
+            first += lambda[i] - m[i * n + i];
+            second += lambda[i] * lambda[i];
+            for (int j = 0; j < n; ++j)
+                second -= m[i * n + j] * m[j * n + i];
+        }
+        const double bound = 20 * n * eps<T> * norm;
+        if (std::abs(first) <= bound && std::abs(second) <= 2 * bound * norm)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "the traces are off by " << first << " and " << second;
+    }
+
+    testing::AssertionResult hasVectors(const std::vector<double>& m, double norm, const std::vector<Number>& lambda,
+                                        const VectorSet& set, int object) const {
+        std::vector<Number> x(n);
+        for (int k = 0; k < n; ++k) {
+            const bool isPair = lambda[k].imag() != 0;
+            if (isPair && !(lambda[k].imag() > 0 && k + 1 < n && lambda[k + 1] == conj(lambda[k])))
+                return testing::AssertionFailure() << "eigenvalue " << k << " starts no pair";
+            for (int i = 0; i < n; ++i)
+                x[i] = Number(set.vectors(object, i, k),
+                              isPair ? set.vectors(object, i, k + 1) * (set.ofRows ? 1 : -1) : 0);
+            double length = 0, residual = 0;
+            for (int i = 0; i < n; ++i) {
+                Number difference = -lambda[k] * x[i];
+                for (int j = 0; j < n; ++j)
+                    difference += m[set.ofRows ? j * n + i : i * n + j] * x[j];
+                residual += std::norm(difference);
+                length += std::norm(x[i]);
+            }
+            if (!(std::sqrt(residual) <= 20 * n * eps<T> * norm && std::abs(std::sqrt(length) - 1) <= 10 * n * eps<T>))
+                return testing::AssertionFailure()
+                       << "vector " << k << " has residual " << std::sqrt(residual) << ", length " << std::sqrt(length);
+            k += isPair ? 1 : 0;
+        }
+        return testing::AssertionSuccess();
+    }
+
+    Export function;
+    int n, count;
+    Operand<T> a, re, im, buffer;
+    std::vector<T> original;
+    std::vector<VectorSet> sets;
+};
+
+template <class T, class Visit>
+void forEachExport(Visit visit) {
+    for (const auto& operation : operations)
+        for (const char* shape : {"_m", "_ma"})
+            for (const Export& function : exportsOf<T>(operation + shape))
+                visit(operation, function);
+}
+
+template <class T>
+void expectNear(const Operand<T>& found, const std::vector<double>& expected, double scale = 1, double slack = 2) {
+    const std::vector<T> all = found.values();
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(all[i], expected[i] * scale, slack * eps<T> * std::abs(expected[i] * scale)) << "element " << i;
+}
+
+template <class T>
+class GeneralEigen : public testing::Test {};
+TYPED_TEST_SUITE(GeneralEigen, ElementTypes);
+
+TYPED_TEST(GeneralEigen, SolvesInEveryLayoutAndInPlace) {
+    forEachExport<TypeParam>([](const std::string& operation, const Export& function) {
+        for (const Placement& placement : {placements::dense, placements::oddAddress, placements::strided})
+            for (const int n : {1, 2, 3, 4, 5, 6, 9})
+                for (const bool inPlace : {false, true})
+                    Problem<TypeParam>(operation, function, n, function.takesCount() ? 2 : 1, randomEntries(),
+                                       placement, inPlace)
+                        .expectSolved();
+    });
+}
+
+TYPED_TEST(GeneralEigen, SolvesHardFamiliesAtAnyScale) {
+    Random random;
+    int n = 0;
+    const std::pair<const char*, Entries> families[] = {
+        {"random", [&](int, int, int) { return random.real(); }},
+        {"sparse", [&](int, int, int) { return random.integer(0, 3) == 0 ? random.integer(-2, 2) : 0; }},
+        {"rank one", rankOne},
+        {"defective", [&](int k, int i, int j) { return i == j                      ? k / 2
+                                                        : i - j == (k % 2 ? 1 : -1) ? 200
+                                                                                    : 0; }},
+        {"companion", [&](int, int i, int j) { return i == 0 ? random.integer(-9, 9) : i == j + 1; }},
+        {"triangular", [&](int k, int i, int j) { return (k % 2 ? i <= j : i >= j) ? random.real() : 0; }},
+        {"multiple of a cycle", [&](int k, int i, int j) { return j == (i + 1) % n ? k : 0; }},
+        {"rotations", [&](int k, int i, int j) { return i / 2 == j / 2 ? i - j
+                                                        : i == j + 2   ? k
+                                                                       : 0; }},
+    };
+    const double extreme = sizeof(TypeParam) == 4 ? 1e30 : 1e290;
+    for (const auto& family : families)
+        for (const double scale : {1.0, 1e-10, 1e9, 1 / extreme, extreme})
+            for (const int order : {2, 3, 4, 5, 6, 8})
+                for (const auto& operation : {values, both}) {
+                    SCOPED_TRACE(testing::Message() << family.first << " times " << scale);
+                    n = order;
+                    Problem<TypeParam>(operation, n, 5, [&](int k, int i, int j) {
+                        return family.second(k, i, j) * scale;
+                    }).expectSolved();
+                }
+}
+
+TYPED_TEST(GeneralEigen, SurvivesOverflowAndUnderflowOnTheWay) {
+    const bool single = sizeof(TypeParam) == 4;
+    const double dust = single ? 3e-23 : 3e-162, small = single ? 1e-23 : 1e-170;
+    const std::pair<int, Entries> cases[] = {
+        {2, byRows({0, 0, 1, 0})}, // the squares of a vector overflow
+        {2, byRows({1, -1, 1, -1})},
+        {17, byRows(std::vector<double>(17 * 17, 1))}, // those in a reflector underflow
+        {18, byRows(std::vector<double>(18 * 18, 1))},
+        {3, byRows({1, 0, dust, 1, 2, 3, 4, 5, 7})},
+        {3, byRows({1, 1e-8, 0, 0, 1, 1e-8, 1e-8, 0, 1})},            // shifts need full precision
+        {3, byRows({0, 0, 0, 1, 0, 0, 0, 1, 0}, single ? 1e5 : 1e9)}, // forward substitution grows
+        {4, byRows({0, -1, 0, 0, 1, 0, 0, 0, 1, 0, 0, -1, 0, 1, 1, 0}, 1e-13)},
+        {4, byRows({0, -small, 0, 0, small, 0, 0, 0, 1, 0, 0, -small, 0, 1, small, 0})}, // a complex divisor vanishes
+    };
+    for (const auto& hard : cases)
+        for (const auto& operation : operations)
+            Problem<TypeParam>(operation, hard.first, 1, hard.second).expectSolved();
+}
+
+// All but one of their eigenvalues are rounding errors, of rounding errors, and so on down to underflow.
+TYPED_TEST(GeneralEigen, SolvesLargerMatricesOfRankOne) {
+    for (const double scale : {1e-10, sizeof(TypeParam) == 4 ? 1e-30 : 1e-290})
+        Problem<TypeParam>(both, 13, 40, [&](int k, int i, int j) { return rankOne(k, i, j) * scale; }).expectSolved();
+}
+
+TYPED_TEST(GeneralEigen, KeepsItsOrderAndSigns) {
+    struct Example {
+        std::vector<double> a, re, im, ofRows, ofColumns;
+    };
+    const double r = std::sqrt(0.5), e = eps<TypeParam>, third = 1.0 / 3, root = std::sqrt(third);
+    const Example examples[] = {
+        {{0, -1, 1, 0}, {0, 0}, {1, -1}, {r, 0, 0, r}, {r, 0, 0, r}},
+        {{0, 1, -1, 0}, {0, 0}, {1, -1}, {-r, 0, 0, r}, {-r, 0, 0, r}},
+        {{1, 2, 0, 3}, {3, 1}, {0, 0}, {0, -r, 1, r}, {r, -1, r, 0}},
+        {{1, 0, 2, 3}, {1, 3}, {0, 0}, {1, r, 0, r}, {r, 0, -r, 1}},
+        {{1, 2, 2, 1}, {-1, 3}, {0, 0}, {}, {}},
+        {{0, 2, -1, 0}, {0, 0}, {2 * r, -2 * r}, {0, root, 2 * r * root, 0}, {}},
+        {{2, 0, 0, 1, 3, 0, 0, 1, 4}, {2, 3, 4}, {0, 0, 0}, {1, r, third, 0, r, 2 * third, 0, 0, 2 * third}, {}},
+        {{1, 0, 0, 0, 1, 1, 0, 0, 0, 1, 1, 0, 0, 0, 1, 1},
+         {1, 1, 1, 1},
+         {0, 0, 0, 0},
+         {1, -1, 1, -1, 0, e, -e, e, 0, 0, e * e, -e * e, 0, 0, 0, e * e * e},
+         {}},
+    };
+    for (const auto& operation : operations)
+        for (const Example& example : examples) {
+            SCOPED_TRACE(operation + ", example " + std::to_string(&example - examples));
+            const Problem<TypeParam> p(operation, static_cast<int>(example.re.size()), 1, byRows(example.a));
+            ASSERT_EQ(p.run(), StatusOk);
+            expectNear(p.re, example.re);
+            expectNear(p.im, example.im);
+            for (const auto& set : p.sets)
+                expectNear(set.vectors, set.ofRows ? example.ofRows : example.ofColumns);
+        }
+}
+
+TYPED_TEST(GeneralEigen, ResolvesCloseAndSmallEigenvalues) {
+    const double split = sizeof(TypeParam) == 4 ? 1 : -1; // a close pair's order differs by type
+    const Problem<TypeParam> close(values, 2, 1, byRows({1, 0x1p-22, 1, 1}));
+    const Problem<TypeParam> closeAndSmall(both, 2, 1, byRows({1, 0x1p-10, 1, 1}, 0x1p-30));
+    const Problem<TypeParam> small(values, 2, 1, byRows({0, 1, -1, 0}, eps<TypeParam> / 2));
+    for (const auto* p : {&close, &closeAndSmall, &small})
+        ASSERT_EQ(p->run(), StatusOk);
+    expectNear(close.re, {1 + split * 0x1p-11, 1 - split * 0x1p-11});
+    expectNear(closeAndSmall.re, {1 + split * 0x1p-5, 1 - split * 0x1p-5}, 0x1p-30);
+    expectNear(small.im, {1, -1}, eps<TypeParam> / 2);
+}
+
+TYPED_TEST(GeneralEigen, StopsAtAMatrixThatDoesNotConverge) {
+    // NaN keeps three rows of matrix 1 together. The last splits off, and must come back at its true scale.
+    const double large = sizeof(TypeParam) == 4 ? 0x1p60 : 0x1p600;
+    const Entries entries = [=](int k, int i, int j) {
+        return i == j ? large : k == 1 && j == i + 1 && j < 3 ? NAN : 0;
+    };
+    for (const auto& operation : operations) {
+        const Problem<TypeParam> p(operation, 4, 3, entries);
+        ASSERT_EQ(p.run(), StatusNoConvergence) << operation;
+        p.re.forEach([&](int k, int, int i) {
+            const bool isFound = k == 0 || (k == 1 && i == 3);
+            EXPECT_TRUE(isFound ? p.re(k, 0, i) == large && p.im(k, 0, i) == 0
+                                : p.re.isUntouched(k, 0, i) && p.im.isUntouched(k, 0, i));
+        });
+        for (const auto& set : p.sets)
+            set.vectors.forEach([&](int k, int i, int j) { EXPECT_EQ(set.vectors.isUntouched(k, i, j), k > 0); });
+    }
+}
+
+// No matrix is known to lead an export to StatusEigenvectorBlock, so the solver is asked directly.
+TYPED_TEST(GeneralEigen, RefusesABlockWithoutAPivot) {
+    using T = TypeParam;
+    using own::general::Complex;
+    const own::general::Block<T> block{1, 0.25, -0.25, 1};
+    own::general::SmallSolution<T, T> real{};
+    own::general::SmallSolution<T, Complex<T>> complex{};
+    for (const T leastPivot : {T(0.25), T(0.5)}) {
+        EXPECT_EQ((solveBlock<T, T>(block, 1, {1, 1}, leastPivot, real)), leastPivot == T(0.25));
+        EXPECT_EQ((solveBlock<T, Complex<T>>(block, {1, 0.125}, {{1, 0}, {1, 0}}, leastPivot, complex)),
+                  leastPivot == T(0.25));
+    }
+    EXPECT_TRUE(real.x[0] == -4 && real.x[1] == 4);
+}
+
+TYPED_TEST(GeneralEigen, ChecksItsArguments) {
+    forEachExport<TypeParam>([](const std::string& operation, const Export& function) {
+        const Problem<TypeParam> p(operation, function, 3, 1, randomEntries());
+        const int last = static_cast<int>(Arguments(p.a).list.size()) - 1; // of the source's arguments
+        expectChecks(function, p.arguments(),
+                     {Check::Pointers,
+                      Check::Sizes,
+                      Check::Count,
+                      {Check::Offsets, 0, last},
+                      {Check::Strides, 0, last},
+                      {Check::Offsets, last + 1},
+                      {Check::Strides, last + 1}});
+    });
+}
+
+TYPED_TEST(GeneralEigen, UsesThreadsAboveItsThresholds) {
+    for (const auto& operation : {values, both})
+        for (const Export& function : exportsOf<TypeParam>(operation + "_ma")) {
+            const auto problem = [&](int count) {
+                return Problem<TypeParam>(operation, function, 2, count, randomEntries());
+            };
+            const int count = operation == values ? 1667 : 501;
+            expectThreading(
+                function, [&](int n) { return problem(n).arguments(); }, count, 1);
+            const ScriptedCore core(4);
+            Problem<TypeParam>(operation, function, 7, operation == values ? 179 : 46, randomEntries()).expectSolved();
+        }
+}
+
+TYPED_TEST(GeneralEigen, ReportsScratchSizesThatFit) {
+    const bool single = sizeof(TypeParam) == 4;
+    for (const auto& operation : {values, both}) {
+        const Export query = exportOf<TypeParam>(operation + "GetBufSize");
+        const int largest = operation == values ? (single ? 23167 : 16381) : (single ? 13376 : 9458);
+        int bytes = 0;
+        EXPECT_EQ(query(Size{largest}, &bytes), StatusOk);
+        EXPECT_EQ(query(Size{3}, &bytes), StatusOk);
+        for (const int order : {0, -1, largest + 1, 1 << 30, INT_MAX})
+            EXPECT_EQ(query(Size{order}, &bytes), StatusBadSize);
+        EXPECT_EQ(bytes, (operation == values ? 96 : 168) * (single ? 1 : 2));
+        EXPECT_EQ(query(Size{0}, static_cast<int*>(nullptr)), StatusNullPointer);
+    }
+}
+
+} // namespace
+} // namespace test
