@@ -7,6 +7,9 @@
 
 #include "zelm/base.h"
 
+#include "zelm/invert.h"
+#include "zelm/lu.h"
+#include "zelm/matrix_properties.h"
 #include "zelm/vector_sums.h"
 
 #endif

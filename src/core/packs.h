@@ -47,6 +47,7 @@ struct Mask {
 
     ZELM_INLINE friend Mask operator|(Mask a, Mask b) { return of(a.raw() | b.raw()); }
     ZELM_INLINE friend Mask operator&(Mask a, Mask b) { return of(a.raw() & b.raw()); }
+    ZELM_INLINE friend Mask operator^(Mask a, Mask b) { return of(a.raw() ^ b.raw()); }
     ZELM_INLINE friend Mask operator!(Mask a) { return of(~a.raw()); }
 
     using Bits = typename detail::Register<T>::Bits;
@@ -134,6 +135,13 @@ struct Pack {
 
 ZELM_INLINE void finishStreaming() { _mm_sfence(); }
 
+// Has a pack computed by this point. Left alone, the compiler delays arithmetic until its result is stored, and
+// spills all that was loaded for it in the meantime.
+template <class T>
+ZELM_INLINE void computeNow(Pack<T>& pack) {
+    asm volatile("" : "+x"(pack.lanes));
+}
+
 // Moving lanes
 
 // Picks lanes by number: those of a come first, then those of b.
@@ -145,6 +153,12 @@ ZELM_INLINE Pack<T> shuffle(Pack<T> a, Pack<T> b) {
 template <int... Lanes, class T>
 ZELM_INLINE Pack<T> shuffle(Pack<T> a) {
     return shuffle<Lanes...>(a, a);
+}
+
+// One lane in all four. The integer shuffle, unlike the floating-point one, leaves its source intact.
+template <int Lane>
+ZELM_INLINE Pack<float> spread(Pack<float> a) {
+    return _mm_castsi128_ps(_mm_shuffle_epi32(_mm_castps_si128(a.lanes), Lane * 0x55));
 }
 
 ZELM_INLINE void transpose(Pack<double> (&rows)[2]) {
@@ -160,6 +174,12 @@ ZELM_INLINE void transpose(Pack<float> (&rows)[4]) {
     rows[1] = shuffle<2, 3, 6, 7>(upperLeft, lowerLeft);
     rows[2] = shuffle<0, 1, 4, 5>(upperRight, lowerRight);
     rows[3] = shuffle<2, 3, 6, 7>(upperRight, lowerRight);
+}
+
+// One lane in both.
+template <int Lane>
+ZELM_INLINE Pack<double> spread(Pack<double> a) {
+    return _mm_castsi128_pd(_mm_shuffle_epi32(_mm_castpd_si128(a.lanes), Lane == 0 ? 0x44 : 0xEE));
 }
 
 // Functions of numbers and of packs
@@ -178,6 +198,30 @@ ZELM_INLINE Pack<double> select(Mask<double> mask, Pack<double> ifTrue, Pack<dou
     return _mm_or_pd(_mm_and_pd(mask.lanes, ifTrue.lanes), _mm_andnot_pd(mask.lanes, ifFalse.lanes));
 }
 
+// a if a > b, and otherwise b, also where either is a NaN.
+template <class V>
+ZELM_INLINE V largerOf(V a, V b) {
+    if constexpr (std::is_floating_point_v<V>)
+        return a > b ? a : b;
+    else if constexpr (isSingle<typename V::Element>)
+        return _mm_max_ps(a.lanes, b.lanes);
+    else
+        return _mm_max_pd(a.lanes, b.lanes);
+}
+
+template <std::floating_point T>
+ZELM_INLINE void exchangeIf(bool condition, T& a, T& b) {
+    const T first = a;
+    a = select(condition, b, a);
+    b = select(condition, first, b);
+}
+template <class T>
+ZELM_INLINE void exchangeIf(Mask<T> mask, Pack<T>& a, Pack<T>& b) {
+    const Mask<T> x{a.lanes}, y{b.lanes}, difference = (x ^ y) & mask;
+    a = (x ^ difference).lanes;
+    b = (y ^ difference).lanes;
+}
+
 ZELM_INLINE float magnitude(float x) { return __builtin_fabsf(x); }
 ZELM_INLINE double magnitude(double x) { return __builtin_fabs(x); }
 ZELM_INLINE Pack<float> magnitude(Pack<float> x) { return _mm_andnot_ps(_mm_set1_ps(-0.0F), x.lanes); }
@@ -194,6 +238,17 @@ ZELM_INLINE Pack<float> reciprocalEstimate(Pack<float> x) { return _mm_rcp_ps(x.
 ZELM_INLINE Pack<float> reciprocalRootEstimate(Pack<float> x) { return _mm_rsqrt_ps(x.lanes); }
 ZELM_INLINE float reciprocalEstimate(float x) { return reciprocalEstimate(Pack<float>(x))[0]; }
 ZELM_INLINE float reciprocalRootEstimate(float x) { return reciprocalRootEstimate(Pack<float>(x))[0]; }
+
+// The first two lanes as doubles, and back.
+ZELM_INLINE Pack<double> widened(Pack<float> x) { return _mm_cvtps_pd(x.lanes); }
+ZELM_INLINE Pack<double> widened(Pack<double> x) { return x; }
+template <class T>
+ZELM_INLINE Pack<T> roundedTo(Pack<double> x) {
+    if constexpr (isSingle<T>)
+        return _mm_cvtpd_ps(x.lanes);
+    else
+        return x;
+}
 
 // The number type of a value that is a number or a pack.
 template <class V>
