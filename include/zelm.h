@@ -18,6 +18,9 @@
 #include "zelm/matrix_sums.h"
 #include "zelm/scaling.h"
 #include "zelm/general_eigen.h"
+#include "zelm/invert.h"
+#include "zelm/lu.h"
+#include "zelm/matrix_properties.h"
 #include "zelm/vector_sums.h"
 
 #endif

@@ -47,6 +47,7 @@ struct Mask {
 
     ZELM_INLINE friend Mask operator|(Mask a, Mask b) { return of(a.raw() | b.raw()); }
     ZELM_INLINE friend Mask operator&(Mask a, Mask b) { return of(a.raw() & b.raw()); }
+    ZELM_INLINE friend Mask operator^(Mask a, Mask b) { return of(a.raw() ^ b.raw()); }
     ZELM_INLINE friend Mask operator!(Mask a) { return of(~a.raw()); }
 
     using Bits = typename detail::Register<T>::Bits;
@@ -200,6 +201,30 @@ ZELM_INLINE Pack<float> select(Mask<float> mask, Pack<float> ifTrue, Pack<float>
 }
 ZELM_INLINE Pack<double> select(Mask<double> mask, Pack<double> ifTrue, Pack<double> ifFalse) {
     return _mm_or_pd(_mm_and_pd(mask.lanes, ifTrue.lanes), _mm_andnot_pd(mask.lanes, ifFalse.lanes));
+}
+
+// a if a > b, and otherwise b, also where either is a NaN.
+template <class V>
+ZELM_INLINE V largerOf(V a, V b) {
+    if constexpr (std::is_floating_point_v<V>)
+        return a > b ? a : b;
+    else if constexpr (isSingle<typename V::Element>)
+        return _mm_max_ps(a.lanes, b.lanes);
+    else
+        return _mm_max_pd(a.lanes, b.lanes);
+}
+
+template <std::floating_point T>
+ZELM_INLINE void exchangeIf(bool condition, T& a, T& b) {
+    const T first = a;
+    a = select(condition, b, a);
+    b = select(condition, first, b);
+}
+template <class T>
+ZELM_INLINE void exchangeIf(Mask<T> mask, Pack<T>& a, Pack<T>& b) {
+    const Mask<T> x{a.lanes}, y{b.lanes}, difference = (x ^ y) & mask;
+    a = (x ^ difference).lanes;
+    b = (y ^ difference).lanes;
 }
 
 ZELM_INLINE float magnitude(float x) { return __builtin_fabsf(x); }

@@ -136,14 +136,14 @@ inline constexpr LaneScheme sequential{1, 1};
 inline constexpr LaneScheme evenOdd{2, 2};
 } // namespace schemes
 
-template <LaneScheme Scheme, class Terms>
-ZELM_INLINE auto laneSum(const Terms& term, Index count, Index peel = 0) {
-    using V = decltype(term(0));
+// A sum that continues an earlier one has that as `start`, in place of the first lane's +0.
+template <LaneScheme Scheme, class Terms, class V = std::invoke_result_t<Terms, Index>>
+ZELM_INLINE V laneSum(const Terms& term, Index count, Index peel = 0, V start = V()) {
     if (count < peel + Scheme.block)
-        return addInOrder(V(), term, 0, count);
+        return addInOrder(start, term, 0, count);
     const Index tail = count - (count - peel) % Scheme.block;
     PartialSums<V, Scheme.lanes> sums;
-    sums.first() = addInOrder(V(), term, 0, peel);
+    sums.first() = addInOrder(start, term, 0, peel);
     sums.addRounds(term, peel, tail);
     return addInOrder(sums.folded(), term, tail, count);
 }

@@ -1,0 +1,92 @@
+/* One number from a matrix: its trace, its Frobenius norm or its determinant.
+ *
+ * Only the argument checks can fail. The array forms write count results back to back. The order of the additions,
+ * and with it the last bits of a result, can depend on the layout, the strides, the alignment, and on a matrix's
+ * place in the array or in a thread's share of it. */
+#ifndef ZELM_MATRIX_PROPERTIES_H
+#define ZELM_MATRIX_PROPERTIES_H
+
+#include "base.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* *pDst = the sum of the diagonal. Nothing else is read, not even the other entries of a pointer table. */
+ZelmStatus ZELM_API zelmTrace_m_32f(const float* pSrc, int srcRowStride, int srcElementStride, int order, float* pDst);
+ZelmStatus ZELM_API zelmTrace_m_32f_P(const float* const* ppSrc, int srcOffset, int order, float* pDst);
+ZelmStatus ZELM_API zelmTrace_m_64f(const double* pSrc, int srcRowStride, int srcElementStride, int order,
+                                    double* pDst);
+ZelmStatus ZELM_API zelmTrace_m_64f_P(const double* const* ppSrc, int srcOffset, int order, double* pDst);
+
+/* pDst[n] = the trace of src[n] */
+ZelmStatus ZELM_API zelmTrace_ma_32f(const float* pSrc, int srcObjectStride, int srcRowStride, int srcElementStride,
+                                     int order, float* pDst, int count);
+ZelmStatus ZELM_API zelmTrace_ma_32f_L(const float* const* ppSrc, int srcOffset, int srcRowStride, int srcElementStride,
+                                       int order, float* pDst, int count);
+ZelmStatus ZELM_API zelmTrace_ma_32f_P(const float* const* ppSrc, int srcOffset, int srcObjectStride, int order,
+                                       float* pDst, int count);
+ZelmStatus ZELM_API zelmTrace_ma_64f(const double* pSrc, int srcObjectStride, int srcRowStride, int srcElementStride,
+                                     int order, double* pDst, int count);
+ZelmStatus ZELM_API zelmTrace_ma_64f_L(const double* const* ppSrc, int srcOffset, int srcRowStride,
+                                       int srcElementStride, int order, double* pDst, int count);
+ZelmStatus ZELM_API zelmTrace_ma_64f_P(const double* const* ppSrc, int srcOffset, int srcObjectStride, int order,
+                                       double* pDst, int count);
+
+/* *pDst = the square root of the sum of the squares of all elements. There is no scaling: a square that overflows
+ * gives infinity, and one that underflows counts as zero. */
+ZelmStatus ZELM_API zelmFrobNorm_m_32f(const float* pSrc, int srcRowStride, int srcElementStride, int width, int height,
+                                       float* pDst);
+ZelmStatus ZELM_API zelmFrobNorm_m_32f_P(const float* const* ppSrc, int srcOffset, int width, int height, float* pDst);
+ZelmStatus ZELM_API zelmFrobNorm_m_64f(const double* pSrc, int srcRowStride, int srcElementStride, int width,
+                                       int height, double* pDst);
+ZelmStatus ZELM_API zelmFrobNorm_m_64f_P(const double* const* ppSrc, int srcOffset, int width, int height,
+                                         double* pDst);
+
+/* pDst[n] = the Frobenius norm of src[n] */
+ZelmStatus ZELM_API zelmFrobNorm_ma_32f(const float* pSrc, int srcObjectStride, int srcRowStride, int srcElementStride,
+                                        int width, int height, float* pDst, int count);
+ZelmStatus ZELM_API zelmFrobNorm_ma_32f_L(const float* const* ppSrc, int srcOffset, int srcRowStride,
+                                          int srcElementStride, int width, int height, float* pDst, int count);
+ZelmStatus ZELM_API zelmFrobNorm_ma_32f_P(const float* const* ppSrc, int srcOffset, int srcObjectStride, int width,
+                                          int height, float* pDst, int count);
+ZelmStatus ZELM_API zelmFrobNorm_ma_64f(const double* pSrc, int srcObjectStride, int srcRowStride, int srcElementStride,
+                                        int width, int height, double* pDst, int count);
+ZelmStatus ZELM_API zelmFrobNorm_ma_64f_L(const double* const* ppSrc, int srcOffset, int srcRowStride,
+                                          int srcElementStride, int width, int height, double* pDst, int count);
+ZelmStatus ZELM_API zelmFrobNorm_ma_64f_P(const double* const* ppSrc, int srcOffset, int srcObjectStride, int width,
+                                          int height, double* pDst, int count);
+
+/* *pDst = the determinant. A singular matrix is no error.
+ *
+ * Orders 3 to 6 expand in minors. The others eliminate with partial pivoting, and give +0 if a pivot is below
+ * 2 * order^3 times the smallest normal number, or if the last pivot is not above that or is a NaN.
+ * pBuffer holds order * order elements and then order ints. It must not be null, although orders 3 to 6 leave it
+ * alone, and must not overlap the other operands. */
+ZelmStatus ZELM_API zelmDet_m_32f(const float* pSrc, int srcRowStride, int srcElementStride, int order, float* pBuffer,
+                                  float* pDst);
+ZelmStatus ZELM_API zelmDet_m_32f_P(const float* const* ppSrc, int srcOffset, int order, float* pBuffer, float* pDst);
+ZelmStatus ZELM_API zelmDet_m_64f(const double* pSrc, int srcRowStride, int srcElementStride, int order,
+                                  double* pBuffer, double* pDst);
+ZelmStatus ZELM_API zelmDet_m_64f_P(const double* const* ppSrc, int srcOffset, int order, double* pBuffer,
+                                    double* pDst);
+
+/* pDst[n] = the determinant of src[n]. One buffer of the same size serves the whole array. */
+ZelmStatus ZELM_API zelmDet_ma_32f(const float* pSrc, int srcObjectStride, int srcRowStride, int srcElementStride,
+                                   int order, float* pBuffer, float* pDst, int count);
+ZelmStatus ZELM_API zelmDet_ma_32f_L(const float* const* ppSrc, int srcOffset, int srcRowStride, int srcElementStride,
+                                     int order, float* pBuffer, float* pDst, int count);
+ZelmStatus ZELM_API zelmDet_ma_32f_P(const float* const* ppSrc, int srcOffset, int srcObjectStride, int order,
+                                     float* pBuffer, float* pDst, int count);
+ZelmStatus ZELM_API zelmDet_ma_64f(const double* pSrc, int srcObjectStride, int srcRowStride, int srcElementStride,
+                                   int order, double* pBuffer, double* pDst, int count);
+ZelmStatus ZELM_API zelmDet_ma_64f_L(const double* const* ppSrc, int srcOffset, int srcRowStride, int srcElementStride,
+                                     int order, double* pBuffer, double* pDst, int count);
+ZelmStatus ZELM_API zelmDet_ma_64f_P(const double* const* ppSrc, int srcOffset, int srcObjectStride, int order,
+                                     double* pBuffer, double* pDst, int count);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,118 @@
+// Gaussian elimination with partial pivoting, at any order. Rows never move: they are reached through an index.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+#include "core/packs.h"
+#include "core/views.h"
+
+namespace own::pivoting {
+
+template <class T>
+inline constexpr T smallestNormal = std::numeric_limits<T>::min();
+
+// Below this, Det and Invert take a pivot or a determinant for zero.
+template <class T>
+constexpr T toleranceOf(Index order) {
+    const auto n = static_cast<double>(order);
+    return static_cast<T>(2 * n * n * n) * smallestNormal<T>;
+}
+
+// Entry k names the row that serves as the k-th pivot row.
+using RowIndex = StridedObject<int, Packing::Rows>;
+
+ZELM_INLINE void reset(RowIndex rows, Index order) {
+    for (Index k = 0; k < order; ++k)
+        rows.set(k, static_cast<int>(k));
+}
+
+ZELM_INLINE void exchange(RowIndex rows, Index i, Index j) {
+    const int row = rows(i);
+    rows.set(i, rows(j));
+    rows.set(j, row);
+}
+
+// The first position from k on with the largest magnitude in column k. A NaN never wins and is never beaten.
+template <class Object>
+ZELM_INLINE Index pivotPosition(Object a, RowIndex rows, Index k, Index order) {
+    Index best = k;
+    auto largest = magnitude(a(rows(k), k));
+    for (Index i = k + 1; i < order; ++i)
+        if (const auto candidate = magnitude(a(rows(i), k)); candidate > largest) {
+            best = i;
+            largest = candidate;
+        }
+    return best;
+}
+
+// Subtracts a multiple of the pivot row from a row, right of column k.
+template <class Object, class T>
+ZELM_INLINE void reduceRow(Object a, Index row, Index pivotRow, T multiplier, Index k, Index order) {
+    Index c = k + 1;
+    if constexpr (Object::packing == Packing::Rows)
+        for (; c + Pack<T>::width <= order; c += Pack<T>::width)
+            (Pack<T>::load(a.address(row, c)) - Pack<T>::load(a.address(pivotRow, c)) * multiplier)
+                .store(a.address(row, c));
+    for (; c < order; ++c)
+        a.set(row, c, a(row, c) - a(pivotRow, c) * multiplier);
+}
+
+// The scratch buffer of Det and Invert: a working copy of the matrix, then its row index.
+template <class T>
+struct Workspace {
+    ZELM_INLINE Workspace(T* scratch, Index order)
+        : matrix(denseObject(scratch, order)),
+          rows(denseObject(reinterpret_cast<int*>(scratch + order * order), order)) {}
+
+    static std::uint64_t bytesPerThread(std::uint64_t order) { return (order * order + order) * sizeof(T); }
+
+    // Starts afresh on the matrix element(row, column), which may be of a lower order.
+    template <class Elements>
+    ZELM_INLINE void load(Elements element, Index order) const {
+        reset(rows, order);
+        for (Index r = 0; r < order; ++r)
+            for (Index c = 0; c < order; ++c)
+                matrix.set(r, c, element(r, c));
+    }
+
+    StridedObject<T, Packing::Rows> matrix;
+    RowIndex rows;
+};
+
+template <class T>
+struct Pivots {
+    bool complete; // false if a pivot before the last was below the tolerance
+    T product;     // of all but the last
+    T last;        // not tested
+    T sign;        // of the row exchanges
+};
+
+enum class Multipliers { ByDivision, ByReciprocal };
+
+template <Multipliers Kind, class T>
+Pivots<T> findPivots(Workspace<T> work, Index order, T tolerance) {
+    const auto a = work.matrix;
+    const auto rows = work.rows;
+    T product = 1, sign = 1;
+    for (Index k = 0; k < order - 1; ++k) {
+        if (const Index best = pivotPosition(a, rows, k, order); best != k) {
+            exchange(rows, k, best);
+            sign = -sign;
+        }
+        const Index pivotRow = rows(k);
+        const T pivot = a(pivotRow, k);
+        if (tolerance > magnitude(pivot))
+            return {false, 0, 0, 0};
+        const T scale = Kind == Multipliers::ByDivision ? pivot : 1 / pivot;
+        for (Index i = k + 1; i < order; ++i) {
+            const Index row = rows(i);
+            const T multiplier = Kind == Multipliers::ByDivision ? a(row, k) / scale : a(row, k) * scale;
+            reduceRow(a, row, pivotRow, multiplier, k, order);
+        }
+        product *= pivot;
+    }
+    return {true, product, a(rows(order - 1), order - 1), sign};
+}
+
+} // namespace own::pivoting
