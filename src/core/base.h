@@ -20,14 +20,6 @@ static_assert(FLT_EVAL_METHOD == 0, "result bits are part of the interface: comp
 #define ZELM_UNROLL _Pragma("GCC unroll 36")
 #endif
 
-// For a kernel that several files instantiate. The linker keeps one copy, which it cannot do with the private clones
-// that GCC would make for each file.
-#if __has_cpp_attribute(gnu::noclone)
-#define ZELM_OUT_OF_LINE [[gnu::noinline, gnu::noclone]]
-#else
-#define ZELM_OUT_OF_LINE [[gnu::noinline]]
-#endif
-
 namespace own {
 
 using Status = ZelmStatus;

@@ -157,7 +157,7 @@ ZELM_INLINE void mapStrided(const Op& op, A a, B b, D d) {
 // The functions that are not inlined take their views by reference: copying them from call to call costs more than
 // a small object does. The loops work on copies, which no store can change.
 template <int R, int C, class Op, class A, class B, class D>
-ZELM_OUT_OF_LINE [[gnu::flatten]] void mapFixed(Op op, const A& a, const B& b, const D& d, Slice slice) {
+[[gnu::noinline, gnu::flatten]] void mapFixed(Op op, const A& a, const B& b, const D& d, Slice slice) {
     using T = ElementOf<D>;
     const auto first = prepared<R, C>(a);
     const auto second = prepared<R, C>(b);
@@ -205,7 +205,7 @@ ZELM_INLINE void mapRow(const Op& op, A a, B b, D d, Index row, Index length) {
 }
 
 template <class Op, class A, class B, class D>
-ZELM_OUT_OF_LINE [[gnu::flatten]] void mapRows(Op op, const A& a, const B& b, const D& d, Shape shape, Slice slice) {
+[[gnu::noinline, gnu::flatten]] void mapRows(Op op, const A& a, const B& b, const D& d, Shape shape, Slice slice) {
     for (Index n = slice.first; n < slice.end(); ++n) {
         const auto first = a[n];
         const auto second = b[n];
@@ -269,8 +269,8 @@ template <class Array>
 inline constexpr bool isRepeatedTransposed = isRepeated<Array>&& Array::packing == Packing::Columns;
 
 template <class T, class Object>
-ZELM_OUT_OF_LINE Repeated<StridedObject<const T, Packing::Rows>> copyInto(T* buffer, const Repeated<Object>& array,
-                                                                          Index order) {
+[[gnu::noinline]] Repeated<StridedObject<const T, Packing::Rows>> copyInto(T* buffer, const Repeated<Object>& array,
+                                                                           Index order) {
     withOrder(
         order, [&](auto n) { storeTile(denseObject(buffer, n), loadTile<n, n>(array.object)); }, [] {});
     return {denseObject<const T>(buffer, order)};
@@ -279,7 +279,7 @@ ZELM_OUT_OF_LINE Repeated<StridedObject<const T, Packing::Rows>> copyInto(T* buf
 } // namespace elementwise
 
 template <class Op, class A, class B, class D>
-ZELM_OUT_OF_LINE void mapVectors(Op op, const A& a, const B& b, const D& d, Index length, Slice slice) {
+[[gnu::noinline]] void mapVectors(Op op, const A& a, const B& b, const D& d, Index length, Slice slice) {
     using namespace elementwise;
     const Shape shape{1, length};
     if (!mapAsOneRun(op, a, b, d, length, slice))
@@ -288,7 +288,7 @@ ZELM_OUT_OF_LINE void mapVectors(Op op, const A& a, const B& b, const D& d, Inde
 }
 
 template <class Op, class A, class B, class D>
-ZELM_OUT_OF_LINE void mapMatrices(Op op, const A& a, const B& b, const D& d, Shape shape, Slice slice) {
+[[gnu::noinline]] void mapMatrices(Op op, const A& a, const B& b, const D& d, Shape shape, Slice slice) {
     using namespace elementwise;
     const auto anyShape = [&] { mapRows(op, a, b, d, shape, slice); };
     if constexpr (isRepeatedTransposed<A> || isRepeatedTransposed<B>) {
