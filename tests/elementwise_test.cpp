@@ -168,10 +168,11 @@ TYPED_TEST_SUITE(ElementWise, ElementTypes);
 
 TYPED_TEST(ElementWise, GivesOneOperationPerElement) {
     using namespace placements;
-    constexpr Placement spaced{.objectGap = 1, .address = 1};
+    constexpr Placement spaced{.objectGap = 1, .address = 1}, spread{.elementGap = 1};
     // Gaps in a single operand must be enough to keep rows and objects from being joined.
-    const Placements mixes[] = {{dense, dense, dense},  {padded, dense, dense},       {dense, padded, dense},
-                                {dense, dense, padded}, {spaced, oddAddress, spaced}, {strided, aligned, strided}};
+    const Placements mixes[] = {{dense, dense, dense},    {padded, dense, dense},       {dense, padded, dense},
+                                {dense, dense, padded},   {spaced, oddAddress, spaced}, {strided, aligned, strided},
+                                {spread, spread, spread}, {spread, strided, spread}};
     for (const Subject& subject : subjects<TypeParam>())
         for (const Extent extent : extentsFor(subject))
             for (const Placements& where : mixes)
@@ -192,11 +193,12 @@ TYPED_TEST(ElementWise, WorksInPlace) {
 
 TYPED_TEST(ElementWise, ReadsSmallScatteredMatricesWholeBeforeWriting) {
     for (const char* operation : {"Add_tm", "Add_tam", "Add_tama", "Sub_mta"})
-        for (int order = 3; order <= 6; ++order) {
-            Problem<TypeParam> problem(subjectOf<TypeParam>(operation, Layout::PerElement), {2, order, order});
-            problem.dst = problem.subject.forms[0].starts_with('t') ? problem.a : problem.b;
-            EXPECT_TRUE(problem.isSolved());
-        }
+        for (int order = 3; order <= 6; ++order)
+            for (const int count : {2, 131}) { // one by one, and more than a batch
+                Problem<TypeParam> problem(subjectOf<TypeParam>(operation, Layout::PerElement), {count, order, order});
+                problem.dst = problem.subject.forms[0].starts_with('t') ? problem.a : problem.b;
+                EXPECT_TRUE(problem.isSolved());
+            }
 }
 
 TYPED_TEST(ElementWise, ReadsAConstantAgainOnlyWithElementPointers) {

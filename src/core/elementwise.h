@@ -48,7 +48,16 @@ struct LocatedArray {
     ByteOf<T>* origins[R][C];
     Index objectStep;
 
-    ZELM_INLINE Object operator[](Index n) const { return {{}, *this, n * objectStep}; }
+    ZELM_INLINE Object at(Index distance) const { return {{}, *this, distance}; }
+    ZELM_INLINE Object operator[](Index n) const { return at(n * objectStep); }
+
+    ZELM_INLINE LocatedArray<T, 1, C> row(int r) const {
+        LocatedArray<T, 1, C> part{{}, objectStep};
+        ZELM_UNROLL
+        for (int c = 0; c < C; ++c)
+            part.origins[0][c] = origins[r][c];
+        return part;
+    }
 };
 
 template <int R, int C, class Array>
@@ -109,6 +118,13 @@ ZELM_INLINE void mapBlocks(const Op& op, const A& a, const B& b, D d) {
         mapBlocks<R, C, BandRows, Top + rows, 0>(op, a, b, d);
 }
 
+template <int Length, class Op, class A, class B, class D>
+ZELM_INLINE void mapInOrder(const Op& op, A a, B b, D d) {
+    ZELM_UNROLL
+    for (int k = 0; k < Length; ++k)
+        d.set(k, op(a(k), b(k)));
+}
+
 // Reads everything before it writes anything, so the pointer table of d may name the sources' elements in any order.
 template <int R, int C, class T, class Op, class A, class B, class D>
 ZELM_INLINE void mapWhole(const Op& op, A a, B b, D d) {
@@ -119,11 +135,28 @@ ZELM_INLINE void mapWhole(const Op& op, A a, B b, D d) {
     storeSmall(d, result);
 }
 
-template <int Length, class Op, class A, class B, class D>
-ZELM_INLINE void mapInOrder(const Op& op, A a, B b, D d) {
-    ZELM_UNROLL
-    for (int k = 0; k < Length; ++k)
-        d.set(k, op(a(k), b(k)));
+// The same for located arrays with one objectStep. Takes a row of many objects at a time, so that the row's pointers
+// stay in registers. The lower rows of the results wait in a buffer until the top row too has been read.
+template <int R, int C, class T, class Op, class A, class D>
+ZELM_INLINE void mapWholeInBatches(const Op& op, const A& a, const A& b, const D& d, Slice slice) {
+    constexpr Index batch = 3072 / sizeof(T[R - 1][C]); // the buffer takes 3 KB of stack
+    Small<T, 1, C> waiting[R - 1][batch];
+    for (Index n = slice.first; n < slice.end(); n += batch) {
+        const auto forEachObject = [count = std::min(batch, slice.end() - n), n, step = d.objectStep](auto body) {
+            for (Index i = 0, distance = n * step; i < count; ++i, distance += step)
+                body(i, distance);
+        };
+        for (int r = 1; r < R; ++r)
+            forEachObject([&, x = a.row(r), y = b.row(r)](Index i, Index distance) {
+                mapInOrder<C>(op, x.at(distance), y.at(distance), denseObject(&waiting[r - 1][i](0), C));
+            });
+        forEachObject([&, x = a.row(0), y = b.row(0), z = d.row(0)](Index, Index distance) {
+            mapWhole<1, C, T>(op, x.at(distance), y.at(distance), z.at(distance));
+        });
+        for (int r = 1; r < R; ++r)
+            forEachObject(
+                [&, z = d.row(r)](Index i, Index distance) { storeSmall(z.at(distance), waiting[r - 1][i]); });
+    }
 }
 
 // Moves a strided view on. The empty statement hides where the new origin comes from, or else the compiler would
@@ -155,14 +188,25 @@ ZELM_INLINE void mapStrided(const Op& op, A a, B b, D d) {
 }
 
 // The functions that are not inlined take their views by reference: copying them from call to call costs more than
-// a small object does. The loops work on copies, which no store can change.
+// a small object does. The loops work on copies, which no store can change; were the copies const, GCC
+// would keep them in memory.
 template <int R, int C, class Op, class A, class B, class D>
 [[gnu::noinline, gnu::flatten]] void mapFixed(Op op, const A& a, const B& b, const D& d, Slice slice) {
     using T = ElementOf<D>;
-    const auto first = prepared<R, C>(a);
-    const auto second = prepared<R, C>(b);
-    const auto result = prepared<R, C>(d);
-    for (Index n = slice.first; n < slice.end(); ++n) {
+    auto first = prepared<R, C>(a);
+    auto second = prepared<R, C>(b);
+    auto result = prepared<R, C>(d);
+    if constexpr (R > 1 && isScatteredArray<A> && isScatteredArray<B>)
+        if (slice.count >= 16 && d.objectStep != 0 && a.objectStep == d.objectStep && b.objectStep == d.objectStep)
+            return mapWholeInBatches<R, C, T>(op, first, second, result, slice);
+
+    Index n = slice.first;
+    if constexpr (R == 1 && C <= 16 && (isRepeated<A> || isRepeated<B>)) // too little work for a turn of the loop
+        for (; n + 1 < slice.end(); n += 2) {
+            mapBlocks<R, C, 1>(op, first[n], second[n], result[n]);
+            mapBlocks<R, C, 1>(op, first[n + 1], second[n + 1], result[n + 1]);
+        }
+    for (; n < slice.end(); ++n) {
         if constexpr (D::packing == Packing::Rows) {
             constexpr bool transposes =
                 decltype(first)::packing == Packing::Columns || decltype(second)::packing == Packing::Columns;
@@ -263,6 +307,36 @@ ZELM_INLINE void mapJoinedRows(const Op& op, const A& a, const B& b, const D& d,
             [&] { mapRows(op, a, b, d, oneRow, slice); });
 }
 
+// Strided arrays whose elements all follow each other at the same step are one run too, with one offset for all
+
+template <class Op, class A, class B, class D>
+ZELM_INLINE bool mapAsStridedRun(const Op& op, const A& a, const B& b, const D& d, Shape shape, Slice slice) {
+    if constexpr (isStridedArray<A> && isStridedArray<B> && D::packing == Packing::None) {
+        const Index step = d.columnStep;
+        const auto isRun = [&](const auto& array) {
+            const std::int64_t rowBytes = std::int64_t{step} * shape.columns;
+            return array.columnStep == step && (shape.rows == 1 || array.rowStep == rowBytes) &&
+                   array.objectStep == rowBytes * shape.rows;
+        };
+        if (step != 0 && isRun(a) && isRun(b) && isRun(d)) {
+            using T = ElementOf<D>;
+            auto next = [op, step, x = a.origin, y = b.origin, z = d.origin,
+                         at = slice.first * d.objectStep]() mutable {
+                storeElement(z + at, op(loadElement<T>(x + at), loadElement<T>(y + at)));
+                at += step;
+                asm("" : "+r"(at)); // as in advance()
+            };
+            Index left = slice.count * shape.elements();
+            for (; left >= 4; left -= 4)
+                next(), next(), next(), next();
+            for (; left > 0; --left)
+                next();
+            return true;
+        }
+    }
+    return false;
+}
+
 // A repeated matrix of fixed order that is read transposed becomes a plain one by a copy
 
 template <class Array>
@@ -282,13 +356,14 @@ template <class Op, class A, class B, class D>
 [[gnu::noinline]] void mapVectors(Op op, const A& a, const B& b, const D& d, Index length, Slice slice) {
     using namespace elementwise;
     const Shape shape{1, length};
-    if (!mapAsOneRun(op, a, b, d, length, slice))
+    if (!mapAsOneRun(op, a, b, d, length, slice) && !mapAsStridedRun(op, a, b, d, shape, slice))
         withOrder(
             length, [&](auto n) { mapFixed<1, n>(op, a, b, d, slice); }, [&] { mapRows(op, a, b, d, shape, slice); });
 }
 
+// The slice comes by reference because a copy on the stack, read back in one piece, stalls the call.
 template <class Op, class A, class B, class D>
-[[gnu::noinline]] void mapMatrices(Op op, const A& a, const B& b, const D& d, Shape shape, Slice slice) {
+[[gnu::noinline]] void mapMatrices(Op op, const A& a, const B& b, const D& d, Shape shape, const Slice& slice) {
     using namespace elementwise;
     const auto anyShape = [&] { mapRows(op, a, b, d, shape, slice); };
     if constexpr (isRepeatedTransposed<A> || isRepeatedTransposed<B>) {
@@ -303,8 +378,9 @@ template <class Op, class A, class B, class D>
         if constexpr (havePackedRows<A, B, D>)
             if (rowsAdjoin(a, shape) && rowsAdjoin(b, shape) && rowsAdjoin(d, shape))
                 return mapJoinedRows(op, a, b, d, shape, slice);
-        withOrder(
-            shape, [&](auto n) { mapFixed<n, n>(op, a, b, d, slice); }, anyShape);
+        if (!mapAsStridedRun(op, a, b, d, shape, slice))
+            withOrder(
+                shape, [&](auto n) { mapFixed<n, n>(op, a, b, d, slice); }, anyShape);
     }
 }
 
