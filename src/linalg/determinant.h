@@ -22,7 +22,7 @@ template <class Form, int N, class Object>
 template <int N, class Array>
 ZELM_INLINE Small<Pack<double>, N, N> loadWidened(Array src, Index first) {
     Small<Pack<double>, N, N> a;
-    forEachFixed<N*((N + 1) / 2)>([&](auto k) {
+    forEachFixed<N*((N + 1) / 2)>([&](auto k) ZELM_INLINED {
         constexpr int r = k % N, c = k / N * 2, count = std::min(2, N - c);
         const auto both = shuffle<0, 4, 1, 5>(loadPack<count>(src[first], r, c), loadPack<count>(src[first + 1], r, c));
         a(r, c) = widened(both);
@@ -34,7 +34,7 @@ ZELM_INLINE Small<Pack<double>, N, N> loadWidened(Array src, Index first) {
 
 template <class Form, int N, bool UseLanes, class Array, class T>
 [[gnu::flatten]] void byForm(Array src, T* dst, Slice slice) {
-    const auto lanes = [&](auto n) {
+    const auto lanes = [&](auto n) ZELM_INLINED {
         if constexpr (widens<Form>)
             roundedTo<float>(Form::of(loadWidened<N>(src, n))).template store<2>(dst + n);
         else

@@ -72,13 +72,14 @@ template <int N, bool IsArray, class Src, class Dst>
 [[gnu::flatten]] Status invertFixed(Src src, Dst dst, Slice slice) {
     using Form = decltype(chooseForm<N, IsArray, Src>());
     return eachMatrix < ElementOf<Src>,
-           IsArray && isContiguousArray < Src >> (
-                                                     slice, [&](auto n) { return invertLanes<Form, N>(src, dst, n); },
-                                                     [&](Index n) {
-                                                         return failsWithNext<Form, N>(src, dst, slice, n)
-                                                                    ? StatusSingular
-                                                                    : invertOne<Form, N>(src[n], dst[n]);
-                                                     });
+           IsArray && isContiguousArray < Src >>
+                          (
+                              slice, [&](auto n) ZELM_INLINED { return invertLanes<Form, N>(src, dst, n); },
+                              [&](Index n) {
+                                  return failsWithNext<Form, N>(src, dst, slice, n)
+                                             ? StatusSingular
+                                             : invertOne<Form, N>(src[n], dst[n]);
+                              });
 }
 
 // Other orders
