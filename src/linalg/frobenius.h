@@ -138,7 +138,7 @@ ZELM_INLINE void fixedNorms(Contiguous<double> src, double* dst, Slice slice) {
                    [](auto a) ZELM_INLINED { return sumByColumns<trees::pairwise[5], trees::pairwise[5], 5>(a); });
     } else {
         // Term k is the k-th pair of neighbours in row-major order.
-        constexpr SumTree pairs =
+        static constexpr SumTree pairs =
             N == 4 ? SumTree("((01)(23))((45)(67))") : SumTree("((01)(23)(gh)((45)(67)))(((89)(ab))((cd)(ef)))");
         storeFolded<"01", double>(src, dst, slice, [](auto a) ZELM_INLINED {
             return treeSum<pairs>([&](int k) ZELM_INLINED { return square(loadPack<2>(a, 2 * k / N, 2 * k % N)); });
