@@ -84,7 +84,7 @@ TYPED_TEST(Invert, TestsTheDeterminant) {
                 if (order == 1 || strict) {
                     EXPECT_EQ(statusOf({strict ? bound : std::nextafter(bound, T(1)), 1}), StatusOk);
                     EXPECT_EQ(statusOf({strict ? std::nextafter(bound, T(0)) : bound, 1}), StatusSingular);
-                    EXPECT_EQ(statusOf({NAN, 1}), strict ? StatusOk : StatusSingular);
+                    EXPECT_EQ(statusOf({order == 1 ? NAN : 1, 1, NAN}), strict ? StatusOk : StatusSingular);
                 }
                 if (order > 1) {
                     EXPECT_EQ(statusOf({huge}), StatusSingular) << "overflow";

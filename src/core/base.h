@@ -20,6 +20,13 @@ static_assert(FLT_EVAL_METHOD == 0, "result bits are part of the interface: comp
 #define ZELM_UNROLL _Pragma("GCC unroll 36")
 #endif
 
+// The same for a lambda, after its parameters: [[gnu::flatten]] misses those that ZELM_INLINE functions call.
+#ifdef __SANITIZE_ADDRESS__
+#define ZELM_INLINED
+#else
+#define ZELM_INLINED __attribute__((always_inline))
+#endif
+
 namespace own {
 
 using Status = ZelmStatus;

@@ -12,7 +12,7 @@ template <class Form>
 inline constexpr bool widens = std::is_same_v<Form, AlongFirstRow<float>>;
 
 template <class Form, int N, class Object>
-[[gnu::flatten, gnu::noinline]] ElementOf<Object> ofOne(Object object) {
+[[gnu::noinline]] ElementOf<Object> ofOne(Object object) {
     Small<std::conditional_t<widens<Form>, double, ElementOf<Object>>, N, N> a;
     storeSmall<decltype(a)&>(a, loadSmall<N, N>(object));
     return static_cast<ElementOf<Object>>(Form::of(a));
@@ -22,7 +22,7 @@ template <class Form, int N, class Object>
 template <int N, class Array>
 ZELM_INLINE Small<Pack<double>, N, N> loadWidened(Array src, Index first) {
     Small<Pack<double>, N, N> a;
-    forEachFixed<N*((N + 1) / 2)>([&](auto k) {
+    forEachFixed<N*((N + 1) / 2)>([&](auto k) ZELM_INLINED {
         constexpr int r = k % N, c = k / N * 2, count = std::min(2, N - c);
         const auto both = shuffle<0, 4, 1, 5>(loadPack<count>(src[first], r, c), loadPack<count>(src[first + 1], r, c));
         a(r, c) = widened(both);
@@ -33,8 +33,8 @@ ZELM_INLINE Small<Pack<double>, N, N> loadWidened(Array src, Index first) {
 }
 
 template <class Form, int N, bool UseLanes, class Array, class T>
-[[gnu::flatten]] void byForm(Array src, T* dst, Slice slice) {
-    const auto lanes = [&](auto n) {
+void byForm(Array src, T* dst, Slice slice) {
+    const auto lanes = [&](auto n) ZELM_INLINED {
         if constexpr (widens<Form>)
             roundedTo<float>(Form::of(loadWidened<N>(src, n))).template store<2>(dst + n);
         else

@@ -25,7 +25,7 @@ auto chooseForm() {
 
 // One copy of a form's arithmetic for all layouts.
 template <class Form, class V, int N>
-[[gnu::flatten, gnu::noinline]] bool invertOutOfLine(const Small<V, N, N>& __restrict a, Small<V, N, N>& __restrict x) {
+[[gnu::noinline]] bool invertOutOfLine(const Small<V, N, N>& __restrict a, Small<V, N, N>& __restrict x) {
     return Form::invert(a, x);
 }
 
@@ -69,16 +69,17 @@ ZELM_INLINE bool failsWithNext(Src src, Dst dst, Slice slice, Index n) {
 }
 
 template <int N, bool IsArray, class Src, class Dst>
-[[gnu::flatten]] Status invertFixed(Src src, Dst dst, Slice slice) {
+Status invertFixed(Src src, Dst dst, Slice slice) {
     using Form = decltype(chooseForm<N, IsArray, Src>());
     return eachMatrix < ElementOf<Src>,
-           IsArray && isContiguousArray < Src >> (
-                                                     slice, [&](auto n) { return invertLanes<Form, N>(src, dst, n); },
-                                                     [&](Index n) {
-                                                         return failsWithNext<Form, N>(src, dst, slice, n)
-                                                                    ? StatusSingular
-                                                                    : invertOne<Form, N>(src[n], dst[n]);
-                                                     });
+           IsArray && isContiguousArray < Src >>
+                          (
+                              slice, [&](auto n) ZELM_INLINED { return invertLanes<Form, N>(src, dst, n); },
+                              [&](Index n) {
+                                  return failsWithNext<Form, N>(src, dst, slice, n)
+                                             ? StatusSingular
+                                             : invertOne<Form, N>(src[n], dst[n]);
+                              });
 }
 
 // Other orders

@@ -118,10 +118,10 @@ template <int N, bool IsArray, class Src, class Dst>
 [[gnu::flatten]] Status decomposeFixed(Src src, int* index, Dst dst, Slice slice) {
     const auto indices = denseArray(index, {1, N});
     return eachMatrix < ElementOf<Src>,
-           IsArray &&
-               isContiguousArray < Src >> (
-                                              slice, [&](auto n) { return decomposeLanes<N>(src, indices, dst, n); },
-                                              [&](Index n) { return decomposeOne<N>(src[n], indices[n], dst[n]); });
+           IsArray && isContiguousArray < Src >>
+                          (
+                              slice, [&](auto n) ZELM_INLINED { return decomposeLanes<N>(src, indices, dst, n); },
+                              [&](Index n) { return decomposeOne<N>(src[n], indices[n], dst[n]); });
 }
 
 // Any other order, in the destination itself.

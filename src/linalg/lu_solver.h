@@ -50,8 +50,8 @@ template <int N, bool UseLanes, class Factors, class Vectors, class Results>
     using T = ElementOf<Factors>;
     const auto indices = denseArray(index, {1, N});
     const auto rowOfEach = [&](int k) { return FactorRow<Factors, decltype(indices)>{factors, indices, k}; };
-    const auto lanes = [&](auto n) {
-        const auto rows = vectorOf<N>([&](int k) { return loadLanes<1, N>(rowOfEach(k), n); });
+    const auto lanes = [&](auto n) ZELM_INLINED {
+        const auto rows = vectorOf<N>([&](int k) ZELM_INLINED { return loadLanes<1, N>(rowOfEach(k), n); });
         storeLanes(x, n, substitute<false>(rows, permutedLanes<N>(b, indices, n)));
         return true;
     };
@@ -71,7 +71,7 @@ template <int N, class Factor, class Vectors, class Results>
         row(k) = 1 / row(k);
         return row;
     });
-    const auto lanes = [&](auto n) {
+    const auto lanes = [&](auto n) ZELM_INLINED {
         const auto permuted =
             vectorOf<N>([&](int k) { return Pack<T>::gather([&](int lane) { return b[n + lane](numbers(k)); }); });
         storeLanes(x, n, substitute<true>(rows, permuted));
