@@ -198,5 +198,12 @@ TEST(InvertContiguous, FloatsOfOrders5And6Pivot) {
     }
 }
 
+TEST(InvertTolerance, DoesNotWrapAtOrder1024) {
+    constexpr int order = 1024; // where it is 2^31 times the smallest normal number
+    const auto src = Operand<float>::dense(2 * order).assign({0x1p-100F}), dst = Operand<float>::dense(2 * order);
+    const auto scratch = Operand<float>::dense(order * order + order);
+    EXPECT_EQ(Export("zelmInvert_m_32f")(src, 4, 4, scratch, dst, 4, 4, order), StatusSingular); // rows overlap
+}
+
 } // namespace
 } // namespace test::square

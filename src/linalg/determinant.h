@@ -41,15 +41,15 @@ void byForm(Array src, T* dst, Slice slice) {
             Form::of(loadLanes<N, N>(src, n)).store(dst + n);
         return true;
     };
-    eachMatrix<std::conditional_t<widens<Form>, double, T>, UseLanes>(
+    inGroups<std::conditional_t<widens<Form>, double, T>, UseLanes>(
         slice, lanes, [&](Index n) { storeElement(dst + n, ofOne<Form, N>(src[n])); });
 }
 
 template <int N, bool IsArray, class Array, class T>
 ZELM_INLINE void fixedDeterminants(Array src, T* dst, Slice slice) {
     constexpr bool isFloatArray = IsArray && isStridedArray<Array> && isSingle<T>;
-    if constexpr (!isContiguousArray<Array> || (isFloatArray && N == 3)) {
-        byForm<AlongLastRow<isScatteredArray<Array>>, N, IsArray && isContiguousArray<Array>>(src, dst, slice);
+    if constexpr (!hasPackedRows<Array> || (isFloatArray && N == 3)) {
+        byForm<AlongLastRow<isScatteredArray<Array>>, N, IsArray && hasPackedRows<Array>>(src, dst, slice);
     } else {
         if constexpr (isFloatArray && N == 4)
             if (hasAlignedRows(src)) {
@@ -79,7 +79,7 @@ void byElimination(Array src, Index order, T* scratch, T* dst, Slice slice) {
 namespace own {
 
 template <class L, class F>
-struct Determinant {
+struct Det {
     using T = typename L::Element;
 
     Source<L, F> src;

@@ -11,7 +11,7 @@ namespace own::frobenius {
 // Orders 3 to 5. The contiguous forms also serve the matrices of an array that are left over from its groups.
 template <int N, class Object>
 ZELM_INLINE float sumOfSmallFloats(Object a) {
-    if constexpr (N == 3 || Object::packing == Packing::Rows)
+    if constexpr (N == 3 || hasPackedRows<Object>)
         return sumByColumns<trees::pairwise[N], SumTrees{"012", "(02)(13)", "((02)(13))4", ""}[N], N>(a);
     else if constexpr (N == 4)
         return sumByColumns<"0123", "(01)(23)", 4>(a);
@@ -162,7 +162,7 @@ ZELM_INLINE auto sumInArray(Object a, Shape shape) {
         }
         if (isNarrow(shape))
             return sumNarrow(a, shape);
-        if constexpr (isContiguousArray<Array>)
+        if constexpr (hasPackedRows<Array>)
             return sumFoldingRows<LaneScheme{2 * Pack<T>::width, 8}>(
                 a, runsOf(a, shape), [](auto run) ZELM_INLINED { return peelToAlign<T>(run.address(), run.length); });
         else
@@ -185,7 +185,7 @@ template <class Array, class T>
 namespace own {
 
 template <class L, class F>
-struct FrobeniusNorm {
+struct FrobNorm {
     Source<L, F> src;
     MatrixSize size;
     Dense<typename L::Element> dst;

@@ -11,7 +11,7 @@ namespace own::inverses {
 template <int N, bool IsArray, class Array>
 auto chooseForm() {
     constexpr bool floats = isSingle<ElementOf<Array>>;
-    if constexpr (!isContiguousArray<Array>)
+    if constexpr (!hasPackedRows<Array>)
         return BySharedMinors<N, (IsArray && N > 3 ? Arrangement::Array : Arrangement::Single)>();
     else if constexpr (N == 3 && floats && IsArray && isStridedArray<Array>)
         return BySharedMinors<3, Arrangement::Single>();
@@ -71,15 +71,15 @@ ZELM_INLINE bool failsWithNext(Src src, Dst dst, Slice slice, Index n) {
 template <int N, bool IsArray, class Src, class Dst>
 Status invertFixed(Src src, Dst dst, Slice slice) {
     using Form = decltype(chooseForm<N, IsArray, Src>());
-    return eachMatrix < ElementOf<Src>,
-           IsArray && isContiguousArray < Src >>
-                          (
-                              slice, [&](auto n) ZELM_INLINED { return invertLanes<Form, N>(src, dst, n); },
-                              [&](Index n) {
-                                  return failsWithNext<Form, N>(src, dst, slice, n)
-                                             ? StatusSingular
-                                             : invertOne<Form, N>(src[n], dst[n]);
-                              });
+    return inGroups < ElementOf<Src>,
+           IsArray &&
+               hasPackedRows < Src >> (
+                                          slice, [&](auto n) ZELM_INLINED { return invertLanes<Form, N>(src, dst, n); },
+                                          [&](Index n) {
+                                              return failsWithNext<Form, N>(src, dst, slice, n)
+                                                         ? StatusSingular
+                                                         : invertOne<Form, N>(src[n], dst[n]);
+                                          });
 }
 
 // Other orders
@@ -131,8 +131,8 @@ template <bool IsArray, class Src, class Dst, class T>
 ZELM_INLINE Status invertAnyOrder(Src src, Dst dst, Index order, T* scratch, Slice slice) {
     constexpr auto test = IsArray && isScatteredArray<Src> ? FinalTest::LastPivot : FinalTest::Determinant;
     if (order == 1)
-        return eachMatrix(slice, [&](Index n) { return invertNumber(src[n], dst[n]); });
-    return eachMatrix(slice, [&](Index n) { return invertByCofactors<test>(src[n], dst[n], order, scratch); });
+        return oneByOne(slice, [&](Index n) { return invertNumber(src[n], dst[n]); });
+    return oneByOne(slice, [&](Index n) { return invertByCofactors<test>(src[n], dst[n], order, scratch); });
 }
 
 } // namespace own::inverses
@@ -140,7 +140,7 @@ ZELM_INLINE Status invertAnyOrder(Src src, Dst dst, Index order, T* scratch, Sli
 namespace own {
 
 template <class L, class F>
-struct Inverse {
+struct Invert {
     using T = typename L::Element;
 
     Source<L, F> src;
