@@ -84,7 +84,7 @@ TYPED_TEST(Invert, TestsTheDeterminant) {
                 if (order == 1 || strict) {
                     EXPECT_EQ(statusOf({strict ? bound : std::nextafter(bound, T(1)), 1}), StatusOk);
                     EXPECT_EQ(statusOf({strict ? std::nextafter(bound, T(0)) : bound, 1}), StatusSingular);
-                    EXPECT_EQ(statusOf({NAN, 1}), strict ? StatusOk : StatusSingular);
+                    EXPECT_EQ(statusOf({order == 1 ? NAN : 1, 1, NAN}), strict ? StatusOk : StatusSingular);
                 }
                 if (order > 1) {
                     EXPECT_EQ(statusOf({huge}), StatusSingular) << "overflow";
@@ -196,6 +196,13 @@ TEST(InvertContiguous, FloatsOfOrders5And6Pivot) {
         for (int c = 0; c < p.order; ++c)
             EXPECT_NEAR(p.x(0, 0, c), firstRow[c], 1e-6);
     }
+}
+
+TEST(InvertTolerance, DoesNotWrapAtOrder1024) {
+    constexpr int order = 1024; // where it is 2^31 times the smallest normal number
+    const auto src = Operand<float>::dense(2 * order).assign({0x1p-100F}), dst = Operand<float>::dense(2 * order);
+    const auto scratch = Operand<float>::dense(order * order + order);
+    EXPECT_EQ(Export("zelmInvert_m_32f")(src, 4, 4, scratch, dst, 4, 4, order), StatusSingular); // rows overlap
 }
 
 } // namespace

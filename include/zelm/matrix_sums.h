@@ -373,7 +373,7 @@ ZelmStatus ZELM_API zelmSub_tat_64f_P(const double* const* ppSrc1, int src1Offse
                                       int dstObjectStride, int width, int height, int count);
 
 /* dst[n](r, c) = src1(r, c) - src2[n](r, c)
- * In the standard layout, strides are checked before sizes. */
+ * In the standard layout, strides are checked before sizes. With a count of 1, dst may be src1. */
 ZelmStatus ZELM_API zelmSub_mma_32f(const float* pSrc1, int src1RowStride, int src1ElementStride, const float* pSrc2,
                                     int src2ObjectStride, int src2RowStride, int src2ElementStride, float* pDst,
                                     int dstObjectStride, int dstRowStride, int dstElementStride, int width, int height,

@@ -35,7 +35,7 @@ enum class Estimate {
 template <class L, Estimate E>
 struct VectorThreading {
     static constexpr auto queries = ThreadQueries::Twice;
-    static constexpr int threshold = std::is_same_v<L, PerObject<float>> ? 40000 : 20000;
+    static constexpr int threshold = flatThreshold<L>();
 
     static bool wantsThreads(const auto& call) {
         if constexpr (E == Estimate::ElementsTouched)
@@ -50,7 +50,7 @@ struct MatrixThreading {
     static constexpr auto queries = Queries;
 
     static bool wantsThreads(const auto& call) {
-        return call.elementsTouched().isAtLeast(elementWiseThreshold<L>(call.isContiguous()));
+        return call.elementsTouched().isAtLeast(thresholdByLayout<L>(call.isContiguous()));
     }
 };
 

@@ -14,9 +14,11 @@ static_assert(FLT_EVAL_METHOD == 0, "result bits are part of the interface: comp
 // unroll. Sanitized builds go without: they check the same accesses and compile many times faster.
 #ifdef __SANITIZE_ADDRESS__
 #define ZELM_INLINE inline
+#define ZELM_INLINED
 #define ZELM_UNROLL
 #else
 #define ZELM_INLINE [[gnu::always_inline]] inline
+#define ZELM_INLINED __attribute__((always_inline)) // for a lambda, after its parameters
 #define ZELM_UNROLL _Pragma("GCC unroll 36")
 #endif
 

@@ -51,7 +51,7 @@ struct Streaming {
 
 // The first C columns of a band become the first C rows of the destination.
 template <class Store, int C, class T>
-ZELM_INLINE void transposeColumns(PackedMatrix<const T> from, PackedMatrix<T> to, Index rows) {
+ZELM_INLINE void transposeColumns(PackedObject<const T> from, PackedObject<T> to, Index rows) {
     constexpr int width = Pack<T>::width;
     Index row = 0;
     for (; row + width <= rows; row += width) {
@@ -68,7 +68,7 @@ ZELM_INLINE void transposeColumns(PackedMatrix<const T> from, PackedMatrix<T> to
 }
 
 template <class Store, class T>
-[[gnu::flatten]] void transposeBands(PackedMatrix<const T> from, PackedMatrix<T> to, Shape shape, Index bandHeight) {
+[[gnu::flatten]] void transposeBands(PackedObject<const T> from, PackedObject<T> to, Shape shape, Index bandHeight) {
     constexpr int group = 4;
     for (Index top = 0, rows; top < shape.rows; top += rows) {
         rows = std::min(bandHeight, shape.rows - top);
@@ -90,7 +90,7 @@ bool arrayCrowdsCache(Shape shape, Index count) {
     return cache != 0 && bytes.isAbove(cache - cache / 4);
 }
 
-void transposeBlocked(PackedMatrix<const float> from, PackedMatrix<float> to, Shape shape, bool mustStream) {
+void transposeBlocked(PackedObject<const float> from, PackedObject<float> to, Shape shape, bool mustStream) {
     if (mustStream || exceedsCache(shape)) {
         transposeBands<Streaming>(from, to, shape, shape.columns % floatsPerLine == 0 ? bandRows : shape.rows);
         finishStreaming();
@@ -99,7 +99,7 @@ void transposeBlocked(PackedMatrix<const float> from, PackedMatrix<float> to, Sh
     }
 }
 
-void transposeBlocked(PackedMatrix<const double> from, PackedMatrix<double> to, Shape shape) {
+void transposeBlocked(PackedObject<const double> from, PackedObject<double> to, Shape shape) {
     transposeBands<ThroughCache>(from, to, shape, bandRows);
 }
 

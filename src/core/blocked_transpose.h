@@ -6,17 +6,14 @@
 
 namespace own::movement {
 
-template <class T>
-using PackedMatrix = StridedObject<T, Packing::Rows>;
-
 // Whether an array of float matrices and its transposes together take more than three quarters of the cache.
 bool arrayCrowdsCache(Shape shape, Index count);
 
 // Floats are written past the cache if the caller demands it or the two matrices do not fit into it.
-void transposeBlocked(PackedMatrix<const float> from, PackedMatrix<float> to, Shape shape, bool mustStream);
+void transposeBlocked(PackedObject<const float> from, PackedObject<float> to, Shape shape, bool mustStream);
 
 // Doubles always go through the cache.
-void transposeBlocked(PackedMatrix<const double> from, PackedMatrix<double> to, Shape shape);
+void transposeBlocked(PackedObject<const double> from, PackedObject<double> to, Shape shape);
 
 // An array is first judged as a whole, since its matrices may be small and still crowd the cache together.
 template <class From, class To>

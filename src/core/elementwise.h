@@ -61,17 +61,17 @@ struct LocatedArray {
 };
 
 template <int R, int C, class Array>
-ZELM_INLINE Array prepared(const Array& array) {
+ZELM_INLINE Array hoisted(const Array& array) {
     return array;
 }
 
 template <int R, int C, class Object>
-ZELM_INLINE HeldTile<ElementOf<Object>, R, C> prepared(Repeated<Object> array) {
+ZELM_INLINE HeldTile<ElementOf<Object>, R, C> hoisted(Repeated<Object> array) {
     return {loadTile<R, C>(array.object)};
 }
 
 template <int R, int C, class T>
-ZELM_INLINE LocatedArray<T, R, C> prepared(ScatteredArray<T> array) {
+ZELM_INLINE LocatedArray<T, R, C> hoisted(ScatteredArray<T> array) {
     LocatedArray<T, R, C> located;
     for (int r = 0; r < R; ++r) {
         ZELM_UNROLL
@@ -193,9 +193,9 @@ ZELM_INLINE void mapStrided(const Op& op, A a, B b, D d) {
 template <int R, int C, class Op, class A, class B, class D>
 [[gnu::noinline, gnu::flatten]] void mapFixed(Op op, const A& a, const B& b, const D& d, Slice slice) {
     using T = ElementOf<D>;
-    auto first = prepared<R, C>(a);
-    auto second = prepared<R, C>(b);
-    auto result = prepared<R, C>(d);
+    auto first = hoisted<R, C>(a);
+    auto second = hoisted<R, C>(b);
+    auto result = hoisted<R, C>(d);
     if constexpr (R > 1 && isScatteredArray<A> && isScatteredArray<B>)
         if (slice.count >= 16 && d.objectStep != 0 && a.objectStep == d.objectStep && b.objectStep == d.objectStep)
             return mapWholeInBatches<R, C, T>(op, first, second, result, slice);
@@ -207,7 +207,7 @@ template <int R, int C, class Op, class A, class B, class D>
             mapBlocks<R, C, 1>(op, first[n + 1], second[n + 1], result[n + 1]);
         }
     for (; n < slice.end(); ++n) {
-        if constexpr (D::packing == Packing::Rows) {
+        if constexpr (hasPackedRows<D>) {
             constexpr bool transposes =
                 decltype(first)::packing == Packing::Columns || decltype(second)::packing == Packing::Columns;
             mapBlocks<R, C, (transposes ? Pack<T>::width : 1)>(op, first[n], second[n], result[n]);
@@ -223,9 +223,6 @@ template <int R, int C, class Op, class A, class B, class D>
 
 // Loops for any size
 
-template <class... Views>
-inline constexpr bool havePackedRows = ((Views::packing == Packing::Rows) && ...);
-
 template <int Packs, class Op, class A, class B, class D>
 ZELM_INLINE void mapPacks(const Op& op, A a, B b, D d, Index row, Index column) {
     constexpr int width = Pack<ElementOf<D>>::width;
@@ -237,7 +234,7 @@ ZELM_INLINE void mapPacks(const Op& op, A a, B b, D d, Index row, Index column) 
 template <class Op, class A, class B, class D>
 ZELM_INLINE void mapRow(const Op& op, A a, B b, D d, Index row, Index length) {
     Index k = 0;
-    if constexpr (havePackedRows<A, B, D>) {
+    if constexpr (hasPackedRows<A, B, D>) {
         constexpr int width = Pack<ElementOf<D>>::width, unrolled = 8;
         for (; k <= length - unrolled * width; k += unrolled * width)
             mapPacks<unrolled>(op, a, b, d, row, k);
@@ -276,7 +273,7 @@ ZELM_INLINE bool rowsAdjoin(const Array& array, Shape shape) {
 }
 
 template <class Array>
-inline constexpr bool canBeOneRun = isUniform<Array> || (isStridedArray<Array> && Array::packing == Packing::Rows);
+inline constexpr bool canBeOneRun = isUniform<Array> || (isStridedArray<Array> && hasPackedRows<Array>);
 
 template <class Array>
 ZELM_INLINE bool objectsAdjoin(const Array& array, Index length) {
@@ -343,8 +340,7 @@ template <class Array>
 inline constexpr bool isRepeatedTransposed = isRepeated<Array>&& Array::packing == Packing::Columns;
 
 template <class T, class Object>
-[[gnu::noinline]] Repeated<StridedObject<const T, Packing::Rows>> copyInto(T* buffer, const Repeated<Object>& array,
-                                                                           Index order) {
+[[gnu::noinline]] Repeated<PackedObject<const T>> copyInto(T* buffer, const Repeated<Object>& array, Index order) {
     withOrder(
         order, [&](auto n) { storeTile(denseObject(buffer, n), loadTile<n, n>(array.object)); }, [] {});
     return {denseObject<const T>(buffer, order)};
@@ -375,7 +371,7 @@ template <class Op, class A, class B, class D>
         else
             mapMatrices(op, a, copyInto(buffer, b, shape.rows), d, shape, slice);
     } else {
-        if constexpr (havePackedRows<A, B, D>)
+        if constexpr (hasPackedRows<A, B, D>)
             if (rowsAdjoin(a, shape) && rowsAdjoin(b, shape) && rowsAdjoin(d, shape))
                 return mapJoinedRows(op, a, b, d, shape, slice);
         if (!mapAsStridedRun(op, a, b, d, shape, slice))

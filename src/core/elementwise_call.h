@@ -6,12 +6,6 @@
 
 namespace own {
 
-// The thresholds for threads that most element-wise operations share: the dearer an element, the lower.
-template <class L>
-constexpr int elementWiseThreshold(bool contiguous) {
-    return L::isPerElement ? 9216 : L::isStandard && contiguous ? 36864 : 18432;
-}
-
 // Threading has the `queries` for the thread count and says by wantsThreads(call) whether a call is worth a team.
 template <class Op, class L, class FormA, class FormB, class Threading, class Order = UsualChecks>
 struct ElementWise {

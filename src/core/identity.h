@@ -41,7 +41,7 @@ void fillIdentityRows(To to, Shape shape, Slice slice) {
 template <class To>
 void fillIdentities(To to, Shape shape, Slice slice) {
     const auto anyShape = [&] { fillIdentityRows(to, shape, slice); };
-    if constexpr (To::packing == Packing::Rows)
+    if constexpr (hasPackedRows<To>)
         withOrder(
             shape, [&](auto order) { fillIdentityTiles<order>(to, slice); }, anyShape);
     else

@@ -8,14 +8,6 @@
 
 namespace own::matvec {
 
-// Stands for y in a plain product.
-struct NoAddend {
-    NoAddend operator[](Index) const { return {}; }
-};
-
-template <class Y>
-inline constexpr bool hasAddend = !std::is_same_v<Y, NoAddend>;
-
 // Square orders 3 to 6
 
 // The trees that sum the outputs. The last output may have its own.
@@ -47,7 +39,7 @@ ZELM_INLINE Tile<T, 1, N> sumTerms(const Tile<T, N, N>& terms, Y y) {
         // The trees of the last output differ only at orders that give it a pack to itself.
         constexpr bool isLastOutput = decltype(p)::value * Result::width == N - 1;
         sums.packs[0][p] = Trees::template sum<N, isLastOutput>([&](int k) { return terms.packs[k][p]; });
-        if constexpr (hasAddend<Y>)
+        if constexpr (isPresent<Y>)
             sums.packs[0][p] += loadTile<1, N>(y).packs[0][p];
     });
     return sums;
@@ -120,7 +112,7 @@ ZELM_INLINE void multiplyObject(const A& a, X x, Y y, D d) {
     Small<ElementOf<D>, 1, N> sums;
     forEachFixed<N>([&](auto r) {
         sums(r) = Trees::template sum<N, decltype(r)::value == N - 1>([&](int k) {
-            if constexpr (hasAddend<Y>)
+            if constexpr (isPresent<Y>)
                 if (k == addendTerm)
                     return y(r);
             return a(r, k) * factors(k);
@@ -192,7 +184,7 @@ private:
             return block;
         };
         auto sums = laneSum<Scheme>(term, shape_.columns, peel);
-        if constexpr (hasAddend<Y>)
+        if constexpr (isPresent<Y>)
             sums += {loadTile<1, Packs * width>(y_.from(0, r))};
         storeTile(d_.from(0, r), sums);
     }
@@ -200,7 +192,7 @@ private:
     template <LaneScheme Scheme>
     ZELM_INLINE void sumOne(Index r, Index peel) const {
         T sum = laneSum<Scheme>(dot::products(a_.from(r, 0), x_), shape_.columns, peel);
-        if constexpr (hasAddend<Y>)
+        if constexpr (isPresent<Y>)
             sum += y_(r);
         d_.set(r, sum);
     }

@@ -49,8 +49,8 @@ inline bool packsWouldShow(const void* source, const void* target) {
 template <class T>
 [[gnu::noinline]] void moveRun(const std::byte* source, std::byte* target, Index length) {
     constexpr int width = Pack<T>::width, block = 4 * width;
-    const StridedObject<const T, Packing::Rows> from{{}, source, 0, 0};
-    const StridedObject<T, Packing::Rows> to{{}, target, 0, 0};
+    const PackedObject<const T> from{{}, source, 0, 0};
+    const PackedObject<T> to{{}, target, 0, 0};
     Index k = 0;
     for (; k + block <= length; k += block) {
         ZELM_UNROLL

@@ -7,6 +7,7 @@
 #include <emmintrin.h>
 
 #include <concepts>
+#include <limits>
 
 #include "core/base.h"
 
@@ -29,6 +30,11 @@ struct Register<double> {
 
 template <class T>
 inline constexpr bool isSingle = std::is_same_v<T, float>;
+
+template <class T>
+inline constexpr T epsilon = std::numeric_limits<T>::epsilon();
+template <class T>
+inline constexpr T smallestNormal = std::numeric_limits<T>::min();
 
 // The outcome of a comparison in each lane.
 template <class T>

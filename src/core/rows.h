@@ -2,7 +2,7 @@
 //
 //     ZELM_SERIAL(zelmAdd_vv_32f, VectorSum<Plus, Standard<float>, Vector, Vector>);
 //
-// The operation is an aggregate of the export's arguments (see arguments.h), the last of them its `count`, with
+// The operation is an aggregate of the export's arguments (see arguments.h), among them its `count`, with
 //     Status check() const                     the argument checks
 //     run(Slice) const                         the kernel; returns a Status, or nothing if it cannot fail
 // An operation with a scratch buffer calls that member `buffer`, and its kernel is run(Slice, scratch).
@@ -21,6 +21,18 @@
 #include "core/export_table.h"
 
 namespace own {
+
+// The two scales of thresholds that many operations share. On the first, the dearer an element, the lower.
+template <class L>
+constexpr int thresholdByLayout(bool contiguous) {
+    return L::isPerElement ? 9216 : L::isStandard && contiguous ? 36864 : 18432;
+}
+
+// On the second only the 32f_L exports differ, those of some operations only in the contiguous case.
+template <class L>
+constexpr int flatThreshold(bool floatListsWait = true) {
+    return std::is_same_v<L, PerObject<float>> && floatListsWait ? 40000 : 20000;
+}
 
 // Brace elision cuts the flat list into the operation's members. Arguments of the wrong type, or too many, do not
 // compile by themselves; too few would, if it were not for the assertion.

@@ -57,7 +57,7 @@ ZELM_INLINE Pack<ElementOf<Object>> loadPack(Object object, Index row, Index col
     using P = Pack<ElementOf<Object>>;
     if constexpr (isUniform<Object>)
         return P(object.value);
-    else if constexpr (Object::packing == Packing::Rows)
+    else if constexpr (hasPackedRows<Object>)
         return P::template load<N>(object.address(row, column));
     else
         return P::template gather<N>([&](int lane) { return object(row, column + lane); });
@@ -65,7 +65,7 @@ ZELM_INLINE Pack<ElementOf<Object>> loadPack(Object object, Index row, Index col
 
 template <int N, class Object, class T>
 ZELM_INLINE void storePack(Object object, Index row, Index column, Pack<T> pack) {
-    if constexpr (Object::packing == Packing::Rows) {
+    if constexpr (hasPackedRows<Object>) {
         pack.template store<N>(object.address(row, column));
     } else {
         ZELM_UNROLL
@@ -158,7 +158,7 @@ ZELM_INLINE Small<Pack<ElementOf<Array>>, R, C> loadLanes(Array array, Index fir
     Small<P, R, C> lanes;
     ZELM_UNROLL
     for (int r = 0; r < R; ++r) {
-        if constexpr (Array::packing == Packing::Rows) {
+        if constexpr (hasPackedRows<Array>) {
             const auto columns = loadTile<P::width, C>(detail::RowOfEach<Array>{array, first, r}).transposed();
             ZELM_UNROLL
             for (int c = 0; c < C; ++c)
@@ -181,7 +181,7 @@ ZELM_INLINE void storeLanes(Array array, Index first, const Small<Pack<T>, R, C>
         ZELM_UNROLL
         for (int c = 0; c < C; ++c)
             columns.packs[c][0] = lanes(r, c);
-        if constexpr (Array::packing == Packing::Rows) {
+        if constexpr (hasPackedRows<Array>) {
             storeTile(detail::RowOfEach<Array>{array, first, r}, columns.transposed());
         } else {
             ZELM_UNROLL

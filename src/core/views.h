@@ -65,6 +65,9 @@ struct StridedObject : Addressed<T, StridedObject<T, P>> {
     }
 };
 
+template <class T>
+using PackedObject = StridedObject<T, Packing::Rows>;
+
 // One object with a pointer for each element. The steps count entries of the table.
 template <class T>
 struct ScatteredObject : Addressed<T, ScatteredObject<T>> {
@@ -160,6 +163,14 @@ struct UniformPerObject {
     ZELM_INLINE Uniform<Element> operator[](Index n) const { return {values[n](0)}; }
 };
 
+// Stands for an operand that a kernel can do without, such as the addend of a plain product.
+struct Absent {
+    Absent operator[](Index) const { return {}; }
+};
+
+template <class View>
+inline constexpr bool isPresent = !std::is_same_v<View, Absent>;
+
 // A plain C array as objects of the given shape, row after row and object after object.
 template <class T>
 ZELM_INLINE StridedArray<T, Packing::Rows> denseArray(T* first, Shape shape) {
@@ -167,12 +178,16 @@ ZELM_INLINE StridedArray<T, Packing::Rows> denseArray(T* first, Shape shape) {
 }
 
 template <class T>
-ZELM_INLINE StridedObject<T, Packing::Rows> denseObject(T* first, Index columns) {
+ZELM_INLINE PackedObject<T> denseObject(T* first, Index columns) {
     return {{}, asBytes(first), columns * bytesOf<T>, bytesOf<T>};
 }
 
 template <class View>
 using ElementOf = typename View::Element;
+
+// Whether the elements of each row are known to lie back to back. For the views of a call that is the contiguous case.
+template <class... Views>
+inline constexpr bool hasPackedRows = ((Views::packing == Packing::Rows) && ...);
 
 // Whether a view is an instance of one of the templates above.
 template <class View>

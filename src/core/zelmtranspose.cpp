@@ -25,7 +25,7 @@ struct Transpose {
     void transposeViews(From from, To to, Slice slice) const {
         using namespace movement;
         const Shape shape = size.shape();
-        if constexpr (To::packing == Packing::Rows) {
+        if constexpr (hasPackedRows<To>) {
             const auto anyShape = [&] { transposeEachBlocked(from, to, shape, slice, F::isArray); };
             withOrder(
                 shape, [&](auto order) { transposeTiles<order>(from, to, slice); }, anyShape);

@@ -41,7 +41,7 @@ public:
     // `work` has room for three columns.
     ZELM_INLINE Substitution(Square<T, Order> schurForm, Square<T, Order> work)
         : s(schurForm), columnSums(work.column(0)), re(work.column(1)), im(work.column(2)),
-          bigNumber((1 - eps<T>) / smallNumber<T>(s.n)) {
+          bigNumber((1 - epsilon<T>) / smallNumber<T>(s.n)) {
         for (Index j = 0; j < s.n; ++j) {
             T sum = 0;
             for (Index i = 0; i < j; ++i)
@@ -141,7 +141,7 @@ private:
     template <class V>
     ZELM_INLINE bool solveDiagonal(Index first, Index last, bool transposed, V eigenvalue, PartialVector<T, V> x,
                                    SmallSolution<T, V>& solution) const {
-        const T leastPivot = std::max(smallNumber<T>(s.n), eps<T> * sizeOf(eigenvalue));
+        const T leastPivot = std::max(smallNumber<T>(s.n), epsilon<T> * sizeOf(eigenvalue));
         if (first == last) {
             const T bound = PartialVector<T, V>::isComplex ? bigNumber : solverBound<T>;
             solution = solveEntry<T>(s(first, first), eigenvalue, x[first], leastPivot, bound);

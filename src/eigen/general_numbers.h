@@ -11,17 +11,14 @@
 
 namespace own::general {
 
-template <class T>
-inline constexpr T eps = std::numeric_limits<T>::epsilon();
-
 // Anything smaller counts as zero.
 template <class T>
-inline constexpr T tiny = 2 * std::numeric_limits<T>::min();
+inline constexpr T tiny = 2 * smallestNormal<T>;
 
 // The floor of the relative tolerances at order n.
 template <class T>
 ZELM_INLINE T smallNumber(Index n) {
-    return static_cast<T>(n) * (tiny<T> / eps<T>);
+    return static_cast<T>(n) * (tiny<T> / epsilon<T>);
 }
 
 // The power of two that brings x into [1, 2), or the nearest that is a normal number.

@@ -77,7 +77,7 @@ template <class T, class Order>
         formOrthogonalFactor(h, work.column(0), z);
     clearReflectors(h);
 
-    const T noise = eps<T> * std::min(T(1), scaling.largest());
+    const T noise = epsilon<T> * std::min(T(1), scaling.largest());
     const Index unsolved =
         wantsVectors ? iterate<T, Order, true>({h, z, re, im, noise}) : iterate<T, Order, false>({h, z, re, im, noise});
     Status status = unsolved == 0 ? StatusOk : StatusNoConvergence;

@@ -74,7 +74,7 @@ struct SchurIteration {
         T neighbours = size(k - 1, k - 1) + size(k, k);
         if (neighbours <= tiny<T>) [[unlikely]]
             neighbours = blockNorm(lo, hi);
-        return std::max(negligible, eps<T> * neighbours);
+        return std::max(negligible, epsilon<T> * neighbours);
     }
 
     // Cuts rows lo to hi at their lowest negligible subdiagonal entry, and returns the top row of the lower part.
@@ -117,7 +117,7 @@ struct SchurIteration {
     // Whether a sweep from row m would leave only negligible entries in the column before.
     ZELM_INLINE bool canStartAt(Index m, Bulge q) const {
         return size(m, m - 1) * (magnitude(q.second) + magnitude(q.third)) <=
-               (eps<T> * magnitude(q.first)) * (size(m - 1, m - 1) + size(m, m) + size(m + 1, m + 1));
+               (epsilon<T> * magnitude(q.first)) * (size(m - 1, m - 1) + size(m, m) + size(m + 1, m + 1));
     }
 
     // Raises a bulge as low in rows lo to hi as possible and chases it out at the bottom.

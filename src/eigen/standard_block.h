@@ -71,7 +71,7 @@ ZELM_INLINE StandardBlock<T> standardise(Block<T> block) {
     const T smaller = std::min(magnitude(b), magnitude(c)) * (signsDiffer(b, c) ? T(-1) : T(1));
     const T scale = std::max(magnitude(p), larger);
     const T discriminant = (p / scale) * p + (larger / scale) * smaller;
-    if (!(discriminant >= 4 * eps<T>)) // complex, or too close to tell yet
+    if (!(discriminant >= 4 * epsilon<T>)) // complex, or too close to tell yet
         return splitIfReal(equaliseDiagonal(block));
 
     const T root = geometricMean(scale, discriminant), z = p > 0 ? p + root : p - root;

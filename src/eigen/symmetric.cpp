@@ -33,7 +33,7 @@ void writeVectorsOfOrder2(Real difference, Real coupling, Real gap, bool largerF
 
 // The eigenvalue of larger magnitude is free of cancellation; the other follows from the determinant.
 template <class Real, class T, class Vectors>
-Status solveOrder2(DenseObject<T> matrix, DenseObject<T> values, Vectors vectors, const Variant<T>& variant) {
+Status solveOrder2(PackedObject<T> matrix, PackedObject<T> values, Vectors vectors, const Variant<T>& variant) {
     const T a = matrix(0, 0), b = matrix(0, 1), c = matrix(1, 1);
     if (magnitude(Real(a) * c - Real(b) * b) <= variant.determinantTolerance)
         return StatusSingular;
@@ -49,7 +49,7 @@ Status solveOrder2(DenseObject<T> matrix, DenseObject<T> values, Vectors vectors
         values.set(0, T(gap * Real(0.5)));
         values.set(1, T(gap * Real(-0.5)));
     }
-    if constexpr (areWanted<Vectors>)
+    if constexpr (isPresent<Vectors>)
         writeVectorsOfOrder2<T>(difference, coupling, gap, !negative, vectors);
     return StatusOk;
 }
@@ -65,7 +65,7 @@ ZELM_INLINE void swapColumns(Index rows, Matrix matrix, Index first, Index secon
 
 // A selection sort in which the first of equal values wins.
 template <class T, class Vectors>
-ZELM_INLINE void sortDescending(Index n, DenseObject<T> values, Vectors vectors) {
+ZELM_INLINE void sortDescending(Index n, PackedObject<T> values, Vectors vectors) {
     for (Index i = 0; i < n - 1; ++i) {
         Index place = i;
         for (Index j = i + 1; j < n; ++j)
@@ -74,13 +74,13 @@ ZELM_INLINE void sortDescending(Index n, DenseObject<T> values, Vectors vectors)
         if (place == i)
             continue;
         swapColumns(1, values, i, place);
-        if constexpr (areWanted<Vectors>)
+        if constexpr (isPresent<Vectors>)
             swapColumns(n, vectors, i, place);
     }
 }
 
 template <class Real, bool Wide, class T, class Vectors>
-Status solveByIteration(Index n, DenseObject<T> matrix, DenseObject<T> values, Vectors vectors,
+Status solveByIteration(Index n, PackedObject<T> matrix, PackedObject<T> values, Vectors vectors,
                         const Variant<T>& variant) {
     tridiagonalise<Real>(n, matrix, values, vectors, variant);
 
@@ -113,7 +113,7 @@ Status solveByIteration(Index n, DenseObject<T> matrix, DenseObject<T> values, V
 }
 
 template <bool Wide, class T, class Vectors>
-Status solveIn(Index n, DenseObject<T> matrix, DenseObject<T> values, Vectors vectors, const Variant<T>& variant) {
+Status solveIn(Index n, PackedObject<T> matrix, PackedObject<T> values, Vectors vectors, const Variant<T>& variant) {
     using Real = std::conditional_t<Wide, double, T>;
     if (n == 2)
         return solveOrder2<Real>(matrix, values, vectors, variant);
@@ -123,18 +123,19 @@ Status solveIn(Index n, DenseObject<T> matrix, DenseObject<T> values, Vectors ve
 } // namespace
 
 template <class T, class Vectors>
-Status solve(Index n, DenseObject<T> matrix, DenseObject<T> values, Vectors vectors, const Variant<T>& variant) {
-    if constexpr (areWanted<Vectors>)
+Status solve(Index n, PackedObject<T> matrix, PackedObject<T> values, Vectors vectors, const Variant<T>& variant) {
+    if constexpr (isPresent<Vectors>)
         if (variant.wide)
             return solveIn<true>(n, matrix, values, vectors, variant);
     return solveIn<false>(n, matrix, values, vectors, variant);
 }
 
-template Status solve(Index, DenseObject<float>, DenseObject<float>, NoVectors, const Variant<float>&);
-template Status solve(Index, DenseObject<float>, DenseObject<float>, StridedObject<float>, const Variant<float>&);
-template Status solve(Index, DenseObject<float>, DenseObject<float>, ScatteredObject<float>, const Variant<float>&);
-template Status solve(Index, DenseObject<double>, DenseObject<double>, NoVectors, const Variant<double>&);
-template Status solve(Index, DenseObject<double>, DenseObject<double>, StridedObject<double>, const Variant<double>&);
-template Status solve(Index, DenseObject<double>, DenseObject<double>, ScatteredObject<double>, const Variant<double>&);
+template Status solve(Index, PackedObject<float>, PackedObject<float>, Absent, const Variant<float>&);
+template Status solve(Index, PackedObject<float>, PackedObject<float>, StridedObject<float>, const Variant<float>&);
+template Status solve(Index, PackedObject<float>, PackedObject<float>, ScatteredObject<float>, const Variant<float>&);
+template Status solve(Index, PackedObject<double>, PackedObject<double>, Absent, const Variant<double>&);
+template Status solve(Index, PackedObject<double>, PackedObject<double>, StridedObject<double>, const Variant<double>&);
+template Status solve(Index, PackedObject<double>, PackedObject<double>, ScatteredObject<double>,
+                      const Variant<double>&);
 
 } // namespace own::symmetric

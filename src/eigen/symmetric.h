@@ -6,20 +6,9 @@
 
 namespace own::symmetric {
 
-template <class T>
-using DenseObject = StridedObject<T, Packing::Rows>;
-
-// Stands for the eigenvectors, of one matrix or of an array, where only eigenvalues are wanted.
-struct NoVectors {
-    NoVectors operator[](Index) const { return {}; }
-};
-
-template <class Vectors>
-inline constexpr bool areWanted = !std::is_same_v<Vectors, NoVectors>;
-
 // Solves the problem of order n >= 2 whose matrix has been copied to `matrix`, and consumes that copy.
 template <class T, class Vectors>
-Status solve(Index n, DenseObject<T> matrix, DenseObject<T> values, Vectors vectors, const Variant<T>& variant);
+Status solve(Index n, PackedObject<T> matrix, PackedObject<T> values, Vectors vectors, const Variant<T>& variant);
 
 // Solves one matrix after another, up to the first that fails.
 template <class T, class Sources, class Vectors>
@@ -30,7 +19,7 @@ Status solveEach(Index n, Sources sources, T* scratch, T* allValues, Vectors vec
         const auto source = sources[i];
         const auto values = denseArray(allValues, {1, n})[i];
         if (n == 1) {
-            if constexpr (areWanted<Vectors>)
+            if constexpr (isPresent<Vectors>)
                 vectors[i].set(0, 1);
             values.set(0, source(0));
             continue;

@@ -15,7 +15,7 @@ std::uint64_t matrixBytes(int order) {
 }
 
 template <class L, class F, const auto& Contiguous, const auto& General = Contiguous, int ContiguousThreshold = 20000>
-struct Eigenvalues {
+struct EigenValuesSym {
     using T = typename L::Element;
 
     Source<L, F> src;
@@ -33,13 +33,13 @@ struct Eigenvalues {
     }
 
     Status run(Slice slice, T* scratch) const {
-        return solveEach(order, src.view({order, order}), scratch, values.pointer, NoVectors(),
+        return solveEach(order, src.view({order, order}), scratch, values.pointer, Absent(),
                          src.isContiguous() ? Contiguous : General, slice);
     }
 };
 
 template <class L, class F, const auto& Contiguous, const auto& General = Contiguous>
-struct Eigensystem {
+struct EigenValuesVectorsSym {
     using T = typename L::Element;
 
     Source<L, F> src;

@@ -2,14 +2,9 @@
 // shows in result bits, in a status, or in what a failure leaves behind.
 #pragma once
 
-#include <limits>
-
 #include "core/packs.h"
 
 namespace own::symmetric {
-
-template <class T>
-inline constexpr T epsilon = std::numeric_limits<T>::epsilon();
 
 // Whether a Householder step gives up on a negligible column, and if so, whether before or after it has copied the
 // column's tail into the reflector.

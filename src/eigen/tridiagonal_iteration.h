@@ -13,7 +13,7 @@ struct Tridiagonal {
     StridedObject<T> d, e;
     Index firstColumn, direction;
 
-    Tridiagonal(Index n, DenseObject<T> matrix, bool fromTop)
+    Tridiagonal(Index n, PackedObject<T> matrix, bool fromTop)
         : firstColumn(fromTop ? 0 : n - 1), direction(fromTop ? 1 : -1) {
         const Index step = direction * (n + 1) * bytesOf<T>;
         d = {{}, matrix.address(firstColumn, firstColumn), 0, step};
@@ -137,7 +137,7 @@ struct QlIteration {
             pending = r * sine;
             t.d.set(i + 1, T(below + pending));
             g = r * cosine - b;
-            if constexpr (areWanted<Vectors>)
+            if constexpr (isPresent<Vectors>)
                 rotation.applyToColumns(n, vectors, t.column(i), t.column(i + 1));
         }
         finishSweep(first, pending, first, g);

@@ -13,7 +13,7 @@ namespace own::symmetric {
 // I - scale * u * u^T, where u is zero above `first`.
 template <class T, class Real>
 struct Reflection {
-    DenseObject<T> u;
+    PackedObject<T> u;
     Index first, n;
     Real scale;
 
@@ -50,8 +50,8 @@ struct Reflection {
 
 // Builds in u the reflection that clears column k below the subdiagonal, unless the variant finds no need for one.
 template <class Real, class T>
-ZELM_INLINE std::optional<Reflection<T, Real>> findReflection(Index n, Index k, DenseObject<T> matrix, DenseObject<T> u,
-                                                              const Variant<T>& variant) {
+ZELM_INLINE std::optional<Reflection<T, Real>> findReflection(Index n, Index k, PackedObject<T> matrix,
+                                                              PackedObject<T> u, const Variant<T>& variant) {
     const Real tolerance = variant.householderTolerance;
     Real squares = 0;
     for (Index i = k + 1; i < n; ++i)
@@ -86,12 +86,12 @@ ZELM_INLINE std::optional<Reflection<T, Real>> findReflection(Index n, Index k, 
 // Leaves the tridiagonal form on the diagonal and subdiagonal of `matrix`, and the product of the reflections in
 // `vectors`. The n elements of u are working storage.
 template <class Real, class T, class Vectors>
-ZELM_INLINE void tridiagonalise(Index n, DenseObject<T> matrix, DenseObject<T> u, Vectors vectors,
+ZELM_INLINE void tridiagonalise(Index n, PackedObject<T> matrix, PackedObject<T> u, Vectors vectors,
                                 const Variant<T>& variant) {
     const auto roundOnce = [](T element, Real correction) { return T(element - correction); };
     const auto roundTwice = [](T element, Real correction) { return element - T(correction); };
 
-    if constexpr (areWanted<Vectors>)
+    if constexpr (isPresent<Vectors>)
         for (Index row = 0; row < n; ++row) {
             for (Index column = 0; column < n; ++column)
                 vectors.set(row, column, 0);
@@ -108,7 +108,7 @@ ZELM_INLINE void tridiagonalise(Index n, DenseObject<T> matrix, DenseObject<T> u
         else
             reflection->applyToRows(matrix, k, roundTwice);
 
-        if constexpr (areWanted<Vectors>) {
+        if constexpr (isPresent<Vectors>) {
             if (k == 0)
                 reflection->writeOut(vectors);
             else

@@ -6,12 +6,12 @@ namespace own {
 using namespace symmetric;
 
 ZELM_THREADED(zelmEigenValuesSym_ma_32f,
-              Eigenvalues<Standard<float>, MatrixArray, valuesWithFineDeterminant, valuesOfMany<float>>);
+              EigenValuesSym<Standard<float>, MatrixArray, valuesWithFineDeterminant, valuesOfMany<float>>);
 ZELM_THREADED(zelmEigenValuesSym_ma_32f_L,
-              Eigenvalues<PerObject<float>, MatrixArray, valuesOfMany<float>, valuesOfMany<float>, 40000>);
-ZELM_THREADED(zelmEigenValuesSym_ma_32f_P, Eigenvalues<PerElement<float>, MatrixArray, valuesOfMany<float>>);
-ZELM_THREADED(zelmEigenValuesSym_ma_64f, Eigenvalues<Standard<double>, MatrixArray, valuesOfMany<double>>);
-ZELM_THREADED(zelmEigenValuesSym_ma_64f_L, Eigenvalues<PerObject<double>, MatrixArray, valuesOfMany<double>>);
-ZELM_THREADED(zelmEigenValuesSym_ma_64f_P, Eigenvalues<PerElement<double>, MatrixArray, valuesWithLateEmptyTest>);
+              EigenValuesSym<PerObject<float>, MatrixArray, valuesOfMany<float>, valuesOfMany<float>, 40000>);
+ZELM_THREADED(zelmEigenValuesSym_ma_32f_P, EigenValuesSym<PerElement<float>, MatrixArray, valuesOfMany<float>>);
+ZELM_THREADED(zelmEigenValuesSym_ma_64f, EigenValuesSym<Standard<double>, MatrixArray, valuesOfMany<double>>);
+ZELM_THREADED(zelmEigenValuesSym_ma_64f_L, EigenValuesSym<PerObject<double>, MatrixArray, valuesOfMany<double>>);
+ZELM_THREADED(zelmEigenValuesSym_ma_64f_P, EigenValuesSym<PerElement<double>, MatrixArray, valuesWithLateEmptyTest>);
 
 } // namespace own

@@ -6,9 +6,9 @@ namespace own {
 using namespace symmetric;
 
 ZELM_SERIAL(zelmEigenValuesVectorsSym_m_32f,
-            Eigensystem<Standard<float>, Matrix, vectorsOfOne<float>, vectorsOfOneStrided>);
-ZELM_SERIAL(zelmEigenValuesVectorsSym_m_32f_P, Eigensystem<PerElement<float>, Matrix, vectorsOfOne<float>>);
-ZELM_SERIAL(zelmEigenValuesVectorsSym_m_64f, Eigensystem<Standard<double>, Matrix, vectorsOfOne<double>>);
-ZELM_SERIAL(zelmEigenValuesVectorsSym_m_64f_P, Eigensystem<PerElement<double>, Matrix, vectorsOfOne<double>>);
+            EigenValuesVectorsSym<Standard<float>, Matrix, vectorsOfOne<float>, vectorsOfOneStrided>);
+ZELM_SERIAL(zelmEigenValuesVectorsSym_m_32f_P, EigenValuesVectorsSym<PerElement<float>, Matrix, vectorsOfOne<float>>);
+ZELM_SERIAL(zelmEigenValuesVectorsSym_m_64f, EigenValuesVectorsSym<Standard<double>, Matrix, vectorsOfOne<double>>);
+ZELM_SERIAL(zelmEigenValuesVectorsSym_m_64f_P, EigenValuesVectorsSym<PerElement<double>, Matrix, vectorsOfOne<double>>);
 
 } // namespace own

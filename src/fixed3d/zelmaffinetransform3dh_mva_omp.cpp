@@ -14,7 +14,7 @@ template <class A, class X, class D>
     Status status = StatusOk;
     for (Index n = slice.first; n < slice.end(); ++n) {
         const Vec3 point{loadPack<3>(src[n], 0, 0)};
-        const Vec4 image = D::packing == Packing::Rows ? transformInPairs(m, point) : transform(m, point);
+        const Vec4 image = hasPackedRows<D> ? transformInPairs(m, point) : transform(m, point);
         if (const float w = image[3]; magnitude(w) > FLT_MIN) {
             storePack<3>(dst[n], 0, 0, image.lanes * (1 / w));
         } else {

@@ -4,16 +4,11 @@
 // element above the diagonal, not even its address.
 #pragma once
 
-#include <limits>
-
 #include "core/sums.h"
 #include "core/tiles.h"
 #include "linalg/running_sums.h"
 
 namespace own::factor {
-
-// The estimate of a reciprocal root takes every number below this one for zero.
-inline constexpr float leastNormal = std::numeric_limits<float>::min();
 
 // 1 / sqrt(d) for d > 0; in single precision the processor's estimate after one Newton step. The lanes of a pack of
 // floats must not be subnormal.
@@ -21,7 +16,7 @@ template <class V>
 ZELM_INLINE V reciprocalRoot(V d) {
     if constexpr (isSingle<ScalarOf<V>>) {
         if constexpr (isSingle<V>)
-            if (d < leastNormal) [[unlikely]]
+            if (d < smallestNormal<float>) [[unlikely]] // which the estimate takes for zero
                 return 1.0F / squareRoot(d);
         const V r = reciprocalRootEstimate(d);
         return r * (d * r * r - 3.0F) * -0.5F;

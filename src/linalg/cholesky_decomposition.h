@@ -60,7 +60,7 @@ template <int N, class Src, class Dst>
 template <int N, class Src, class Dst, class T>
 [[gnu::noinline, gnu::flatten]] Status decomposeCholeskyInGroups(Src src, Dst dst, T floor, Slice slice) {
     // A group also declines a subnormal pivot in single precision.
-    const Pack<T> groupFloor = isSingle<T> ? std::max<T>(floor, leastNormal) : floor;
+    const Pack<T> groupFloor = isSingle<T> ? std::max<T>(floor, smallestNormal<float>) : floor;
     const auto group = [&](Index first) {
         Small<Pack<T>, N, N> l;
         loadLowerLanes(l, src, first);
@@ -76,7 +76,7 @@ template <int N, class Src, class Dst, class T>
 template <bool IsArray, class Src, class Dst, class T>
 ZELM_INLINE Status decomposeCholeskySlice(Src src, Dst dst, Index order, T floor, Slice slice) {
     const auto fixedOrder = [&]<int N>(Fixed<N>) {
-        if constexpr (IsArray && loadsInPacks<Src>)
+        if constexpr (IsArray && hasPackedRows<Src>)
             return decomposeCholeskyInGroups<N>(src, dst, floor, slice);
         else
             return oneByOne(

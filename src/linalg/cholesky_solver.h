@@ -84,7 +84,7 @@ struct CholeskyBackSubst {
             constexpr UnknownOrder backward = contiguous ? Sums.contiguousBackward : lastUnknownFirst;
             if constexpr (N == 6 && Sums.pairedAtOrder6)
                 anyOrder();
-            else if constexpr (VectorForm::isArray && (!MatrixForm::isArray || loadsInPacks<Factor>))
+            else if constexpr (VectorForm::isArray && (!MatrixForm::isArray || hasPackedRows<Factor>))
                 solveCholeskyInGroups<N, backward, !MatrixForm::isArray>(l, b, x, slice);
             else
                 oneByOne(slice, [&](Index n) { solveSmallCholesky<N, backward>(l[n], b[n], x[n]); });

@@ -12,7 +12,7 @@ template <class Form>
 inline constexpr bool widens = std::is_same_v<Form, AlongFirstRow<float>>;
 
 template <class Form, int N, class Object>
-[[gnu::flatten, gnu::noinline]] ElementOf<Object> ofOne(Object object) {
+[[gnu::noinline]] ElementOf<Object> ofOne(Object object) {
     Small<std::conditional_t<widens<Form>, double, ElementOf<Object>>, N, N> a;
     storeSmall<decltype(a)&>(a, loadSmall<N, N>(object));
     return static_cast<ElementOf<Object>>(Form::of(a));
@@ -22,7 +22,7 @@ template <class Form, int N, class Object>
 template <int N, class Array>
 ZELM_INLINE Small<Pack<double>, N, N> loadWidened(Array src, Index first) {
     Small<Pack<double>, N, N> a;
-    forEachFixed<N*((N + 1) / 2)>([&](auto k) {
+    forEachFixed<N*((N + 1) / 2)>([&](auto k) ZELM_INLINED {
         constexpr int r = k % N, c = k / N * 2, count = std::min(2, N - c);
         const auto both = shuffle<0, 4, 1, 5>(loadPack<count>(src[first], r, c), loadPack<count>(src[first + 1], r, c));
         a(r, c) = widened(both);
@@ -33,23 +33,23 @@ ZELM_INLINE Small<Pack<double>, N, N> loadWidened(Array src, Index first) {
 }
 
 template <class Form, int N, bool UseLanes, class Array, class T>
-[[gnu::flatten]] void byForm(Array src, T* dst, Slice slice) {
-    const auto lanes = [&](auto n) {
+void byForm(Array src, T* dst, Slice slice) {
+    const auto lanes = [&](auto n) ZELM_INLINED {
         if constexpr (widens<Form>)
             roundedTo<float>(Form::of(loadWidened<N>(src, n))).template store<2>(dst + n);
         else
             Form::of(loadLanes<N, N>(src, n)).store(dst + n);
         return true;
     };
-    eachMatrix<std::conditional_t<widens<Form>, double, T>, UseLanes>(
+    inGroups<std::conditional_t<widens<Form>, double, T>, UseLanes>(
         slice, lanes, [&](Index n) { storeElement(dst + n, ofOne<Form, N>(src[n])); });
 }
 
 template <int N, bool IsArray, class Array, class T>
 ZELM_INLINE void fixedDeterminants(Array src, T* dst, Slice slice) {
     constexpr bool isFloatArray = IsArray && isStridedArray<Array> && isSingle<T>;
-    if constexpr (!isContiguousArray<Array> || (isFloatArray && N == 3)) {
-        byForm<AlongLastRow<isScatteredArray<Array>>, N, IsArray && isContiguousArray<Array>>(src, dst, slice);
+    if constexpr (!hasPackedRows<Array> || (isFloatArray && N == 3)) {
+        byForm<AlongLastRow<isScatteredArray<Array>>, N, IsArray && hasPackedRows<Array>>(src, dst, slice);
     } else {
         if constexpr (isFloatArray && N == 4)
             if (hasAlignedRows(src)) {
@@ -79,7 +79,7 @@ void byElimination(Array src, Index order, T* scratch, T* dst, Slice slice) {
 namespace own {
 
 template <class L, class F>
-struct Determinant {
+struct Det {
     using T = typename L::Element;
 
     Source<L, F> src;

@@ -27,12 +27,12 @@ struct AlongFirstRow {
     template <int Size, class V, int N>
     ZELM_INLINE static Table<V, N> lastRows(const Small<V, N, N>& a) {
         if constexpr (Size == 1) {
-            return tabulate<V, N, 1>([&](auto columns) { return a(N - 1, membersOf<columns>.line[0]); });
+            return tabulate<V, N, 1>([&](auto columns) ZELM_INLINED { return a(N - 1, membersOf<columns>.line[0]); });
         } else {
             const auto smaller = lastRows<Size - 1>(a);
-            return tabulate<V, N, Size>([&](auto columns) {
+            return tabulate<V, N, Size>([&](auto columns) ZELM_INLINED {
                 constexpr SumTree order = Size == 2 ? SumTree("01") : trees::ascending[Size];
-                const V minor = treeSum<order>([&](int j) {
+                const V minor = treeSum<order>([&](int j) ZELM_INLINED {
                     const int c = membersOf<decltype(columns)::value>.line[j];
                     return negatedIf(j % 2 == 1, a(N - Size, c) * smaller[without(columns, c)]);
                 });
@@ -77,13 +77,13 @@ struct AlongLastRow {
     template <int Size, class V, int N>
     ZELM_INLINE static Table<V, N> firstRows(const Small<V, N, N>& a) {
         if constexpr (Size == 2) {
-            return tabulate<V, N, 2>([&](auto columns) {
+            return tabulate<V, N, 2>([&](auto columns) ZELM_INLINED {
                 return twoByTwo(a, 0, 1, membersOf<columns>.line[0], membersOf<columns>.line[1]);
             });
         } else {
             const auto smaller = firstRows<Size - 1>(a);
-            return tabulate<V, N, Size>([&](auto columns) {
-                return treeSum<termOrder(N, columns)>([&](int j) {
+            return tabulate<V, N, Size>([&](auto columns) ZELM_INLINED {
+                return treeSum<termOrder(N, columns)>([&](int j) ZELM_INLINED {
                     const int c = membersOf<decltype(columns)::value>.line[j];
                     const V element = a(Size - 1, c), minor = smaller[without(columns, c)];
                     if (j == 0 && Size % 2 == 0)
@@ -104,7 +104,7 @@ struct AlongLastRow {
 struct ByTripleProducts {
     template <class V>
     ZELM_INLINE static V of(const Small<V, 4, 4>& a) {
-        return treeSum<"(02)(13)">([&](int j) {
+        return treeSum<"(02)(13)">([&](int j) ZELM_INLINED {
             const int u = j ^ 1, v = j ^ 2, w = j ^ 3;
             const V p1 = a(2, v) * (a(1, u) * a(3, w)), p2 = a(3, v) * (a(1, w) * a(2, u));
             const V p3 = a(1, v) * (a(3, u) * a(2, w)), p4 = a(1, v) * (a(3, w) * a(2, u));

@@ -11,7 +11,7 @@ namespace own::frobenius {
 // Orders 3 to 5. The contiguous forms also serve the matrices of an array that are left over from its groups.
 template <int N, class Object>
 ZELM_INLINE float sumOfSmallFloats(Object a) {
-    if constexpr (N == 3 || Object::packing == Packing::Rows)
+    if constexpr (N == 3 || hasPackedRows<Object>)
         return sumByColumns<trees::pairwise[N], SumTrees{"012", "(02)(13)", "((02)(13))4", ""}[N], N>(a);
     else if constexpr (N == 4)
         return sumByColumns<"0123", "(01)(23)", 4>(a);
@@ -74,29 +74,34 @@ ZELM_INLINE Pack<T> foldGroup(Contiguous<T> src, Index first, Partial partial) {
         computeNow(sums[i]);
     }
     transpose(sums);
-    return treeSum<Lanes>([&](int lane) { return sums[lane]; });
+    return treeSum<Lanes>([&](int lane) ZELM_INLINED { return sums[lane]; });
 }
 
 // For the orders at which a matrix in a group and one left over have the same sum.
 template <SumTree Lanes, class T, class Partial>
 ZELM_INLINE void storeFolded(Contiguous<T> src, T* dst, Slice slice, Partial partial) {
-    const Slice rest = storeGroups(dst, slice, [&](Index n) { return foldGroup<Lanes, T>(src, n, partial); });
-    storeNorms(src, dst, rest, [&](auto a) { return treeSum<Lanes>([sums = partial(a)](int k) { return sums[k]; }); });
+    const Slice rest =
+        storeGroups(dst, slice, [&](Index n) ZELM_INLINED { return foldGroup<Lanes, T>(src, n, partial); });
+    storeNorms(src, dst, rest,
+               [&](auto a) ZELM_INLINED { return treeSum<Lanes>([sums = partial(a)](int k) { return sums[k]; }); });
 }
 
 // Order 3 with a matrix in each lane. Rows back to back load faster as one.
 template <SumTree Tree, class T>
 ZELM_INLINE Slice storeGroupsOfOrder3(Contiguous<T> src, T* dst, Slice slice) {
     if (rowsAreBackToBack(src, {3, 3}))
-        return storeGroups(dst, slice, [&](Index n) { return sumByElements<Tree, 9>(loadLanes<1, 9>(src, n)); });
-    return storeGroups(dst, slice, [&](Index n) { return sumByElements<Tree, 3>(loadLanes<3, 3>(src, n)); });
+        return storeGroups(dst, slice,
+                           [&](Index n) ZELM_INLINED { return sumByElements<Tree, 9>(loadLanes<1, 9>(src, n)); });
+    return storeGroups(dst, slice,
+                       [&](Index n) ZELM_INLINED { return sumByElements<Tree, 3>(loadLanes<3, 3>(src, n)); });
 }
 
 // The last two columns of order 6: two lanes for the even rows and two for the odd.
 template <class Object>
 ZELM_INLINE Pack<float> lastColumnsOfOrder6(Object a) {
-    return treeSum<"024">(
-        [&](int r) { return square(shuffle<0, 1, 4, 5>(loadPack<2>(a, r, 4), loadPack<2>(a, r + 1, 4))); });
+    return treeSum<"024">([&](int r) ZELM_INLINED {
+        return square(shuffle<0, 1, 4, 5>(loadPack<2>(a, r, 4), loadPack<2>(a, r + 1, 4)));
+    });
 }
 
 template <int N>
@@ -104,20 +109,22 @@ ZELM_INLINE void fixedNorms(Contiguous<float> src, float* dst, Slice slice) {
     if constexpr (N == 3) {
         slice = storeGroupsOfOrder3<"(018(23))((45)(67))", float>(src, dst, slice);
     } else if constexpr (N == 4) {
-        slice = storeGroups(dst, slice, [&](Index n) {
-            return foldGroup<"(01)(23)", float>(src, n, [](auto a) { return columnSums<"(01)(23)", 4>(a); });
+        slice = storeGroups(dst, slice, [&](Index n) ZELM_INLINED {
+            return foldGroup<"(01)(23)", float>(src, n,
+                                                [](auto a) ZELM_INLINED { return columnSums<"(01)(23)", 4>(a); });
         });
     }
     if constexpr (N < 6) {
-        storeNorms(src, dst, slice, [](auto a) { return sumOfSmallFloats<N>(a); });
+        storeNorms(src, dst, slice, [](auto a) ZELM_INLINED { return sumOfSmallFloats<N>(a); });
     } else if (hasAlignedRows(src)) {
-        storeNorms(src, dst, slice, [](auto a) {
+        storeNorms(src, dst, slice, [](auto a) ZELM_INLINED {
             const Pack<float> left = columnSums<trees::pairwise[6], 4>(a), right = lastColumnsOfOrder6(a);
-            return treeSum<"((02)(13))((46)(57))">([&](int k) { return k < 4 ? left[k] : right[k - 4]; });
+            return treeSum<"((02)(13))((46)(57))">([&](int k) ZELM_INLINED { return k < 4 ? left[k] : right[k - 4]; });
         });
     } else {
-        storeFolded<"(02)(13)", float>(src, dst, slice,
-                                       [](auto a) { return columnSums<"(015)(234)", 4>(a) + lastColumnsOfOrder6(a); });
+        storeFolded<"(02)(13)", float>(src, dst, slice, [](auto a) ZELM_INLINED {
+            return columnSums<"(015)(234)", 4>(a) + lastColumnsOfOrder6(a);
+        });
     }
 }
 
@@ -125,15 +132,16 @@ template <int N>
 ZELM_INLINE void fixedNorms(Contiguous<double> src, double* dst, Slice slice) {
     if constexpr (N == 3) {
         slice = storeGroupsOfOrder3<"(018(25))((34)(67))", double>(src, dst, slice);
-        storeNorms(src, dst, slice, [](auto a) { return sumByColumns<"012", "021", 3>(a); });
+        storeNorms(src, dst, slice, [](auto a) ZELM_INLINED { return sumByColumns<"012", "021", 3>(a); });
     } else if constexpr (N == 5) {
-        storeNorms(src, dst, slice, [](auto a) { return sumByColumns<trees::pairwise[5], trees::pairwise[5], 5>(a); });
+        storeNorms(src, dst, slice,
+                   [](auto a) ZELM_INLINED { return sumByColumns<trees::pairwise[5], trees::pairwise[5], 5>(a); });
     } else {
         // Term k is the k-th pair of neighbours in row-major order.
-        constexpr SumTree pairs =
+        static constexpr SumTree pairs =
             N == 4 ? SumTree("((01)(23))((45)(67))") : SumTree("((01)(23)(gh)((45)(67)))(((89)(ab))((cd)(ef)))");
-        storeFolded<"01", double>(src, dst, slice, [](auto a) {
-            return treeSum<pairs>([&](int k) { return square(loadPack<2>(a, 2 * k / N, 2 * k % N)); });
+        storeFolded<"01", double>(src, dst, slice, [](auto a) ZELM_INLINED {
+            return treeSum<pairs>([&](int k) ZELM_INLINED { return square(loadPack<2>(a, 2 * k / N, 2 * k % N)); });
         });
     }
 }
@@ -154,9 +162,9 @@ ZELM_INLINE auto sumInArray(Object a, Shape shape) {
         }
         if (isNarrow(shape))
             return sumNarrow(a, shape);
-        if constexpr (isContiguousArray<Array>)
+        if constexpr (hasPackedRows<Array>)
             return sumFoldingRows<LaneScheme{2 * Pack<T>::width, 8}>(
-                a, runsOf(a, shape), [](auto run) { return peelToAlign<T>(run.address(), run.length); });
+                a, runsOf(a, shape), [](auto run) ZELM_INLINED { return peelToAlign<T>(run.address(), run.length); });
         else
             return sumFoldingRows<schemes::evenOdd>(a, runsOf(a, shape));
     }
@@ -166,10 +174,10 @@ template <class Array, class T>
 [[gnu::flatten]] void findNorms(Array src, Shape shape, T* dst, Slice slice) {
     if constexpr (std::is_same_v<Array, Contiguous<T>>)
         withOrder(
-            shape, [&](auto order) { fixedNorms<order>(src, dst, slice); },
-            [&] { storeNorms(src, dst, slice, [&](auto a) { return sumAlignedBlocks(a, shape); }); });
+            shape, [&](auto order) ZELM_INLINED { fixedNorms<order>(src, dst, slice); },
+            [&] { storeNorms(src, dst, slice, [&](auto a) ZELM_INLINED { return sumAlignedBlocks(a, shape); }); });
     else
-        storeNorms(src, dst, slice, [&](auto a) { return sumInArray<Array>(a, shape); });
+        storeNorms(src, dst, slice, [&](auto a) ZELM_INLINED { return sumInArray<Array>(a, shape); });
 }
 
 } // namespace own::frobenius
@@ -177,7 +185,7 @@ template <class Array, class T>
 namespace own {
 
 template <class L, class F>
-struct FrobeniusNorm {
+struct FrobNorm {
     Source<L, F> src;
     MatrixSize size;
     Dense<typename L::Element> dst;

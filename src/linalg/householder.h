@@ -4,8 +4,6 @@
 // reflector I - 2 v v' / v'v, without its leading 1.
 #pragma once
 
-#include <limits>
-
 #include "core/sums.h"
 #include "core/tiles.h"
 #include "linalg/running_sums.h"
@@ -39,7 +37,7 @@ ZELM_INLINE void addMultiple(Entries v, V weight, Vector& y, auto begin, auto en
     const auto update = [&](Index i) { y.set(i, v(i) * weight + y(i)); };
     // A long run of doubles in a solver's buffer goes in packs. They are aligned, so that the next reflection loads
     // the same packs that this one stores.
-    if constexpr (std::is_same_v<Vector, StridedObject<double, Packing::Rows>>) {
+    if constexpr (std::is_same_v<Vector, PackedObject<double>>) {
         if (end - begin >= 8) {
             const Index aligned = begin + peelToAlign<double>(y.address(0, begin), end - begin);
             ascend(begin, aligned, update);
@@ -77,7 +75,7 @@ ZELM_INLINE Column<Matrix> columnOf(Matrix& matrix, Index column) {
 // Neighbouring columns of a matrix with packed rows, as a vector of packs.
 template <class T>
 struct ColumnPack {
-    StridedObject<T, Packing::Rows> matrix;
+    PackedObject<T> matrix;
 
     ZELM_INLINE Pack<T> operator()(Index row) const { return Pack<T>::load(matrix.address(row, 0)); }
     ZELM_INLINE void set(Index row, Pack<T> values) const { values.store(matrix.address(row, 0)); }
@@ -87,7 +85,7 @@ struct ColumnPack {
 template <class Entries, class V, class Matrix>
 ZELM_INLINE void reflectTrailingColumns(Entries v, V scale, Matrix& a, auto j, auto width, auto height) {
     auto first = after(j);
-    if constexpr (std::is_same_v<Matrix, StridedObject<V, Packing::Rows>>)
+    if constexpr (std::is_same_v<Matrix, PackedObject<V>>)
         for (; width - first >= Pack<V>::width; first += Pack<V>::width)
             reflect<Grouping::Paired>(v, scale, ColumnPack<V>{a.from(0, first)}, j, height);
     ascend(first, width, [&](Index c) { reflect<Grouping::Paired>(v, scale, columnOf(a, c), j, height); });
@@ -103,7 +101,7 @@ ZELM_INLINE bool triangularize(Matrix& a, Vector& scratch, auto width, auto heig
     const auto clearColumn = [&](auto j) {
         const auto column = columnOf(a, j);
         const V squares = addTerms<Squares>(V(T(0)), j, height, [&](Index i) { return column(i) * column(i); });
-        if (any(squares < std::numeric_limits<T>::epsilon()))
+        if (any(squares < epsilon<T>))
             return false;
 
         // The norm takes the sign of the diagonal entry, so that their sum does not cancel.

@@ -11,7 +11,7 @@ namespace own::inverses {
 template <int N, bool IsArray, class Array>
 auto chooseForm() {
     constexpr bool floats = isSingle<ElementOf<Array>>;
-    if constexpr (!isContiguousArray<Array>)
+    if constexpr (!hasPackedRows<Array>)
         return BySharedMinors<N, (IsArray && N > 3 ? Arrangement::Array : Arrangement::Single)>();
     else if constexpr (N == 3 && floats && IsArray && isStridedArray<Array>)
         return BySharedMinors<3, Arrangement::Single>();
@@ -25,7 +25,7 @@ auto chooseForm() {
 
 // One copy of a form's arithmetic for all layouts.
 template <class Form, class V, int N>
-[[gnu::flatten, gnu::noinline]] bool invertOutOfLine(const Small<V, N, N>& __restrict a, Small<V, N, N>& __restrict x) {
+[[gnu::noinline]] bool invertOutOfLine(const Small<V, N, N>& __restrict a, Small<V, N, N>& __restrict x) {
     return Form::invert(a, x);
 }
 
@@ -69,16 +69,17 @@ ZELM_INLINE bool failsWithNext(Src src, Dst dst, Slice slice, Index n) {
 }
 
 template <int N, bool IsArray, class Src, class Dst>
-[[gnu::flatten]] Status invertFixed(Src src, Dst dst, Slice slice) {
+Status invertFixed(Src src, Dst dst, Slice slice) {
     using Form = decltype(chooseForm<N, IsArray, Src>());
-    return eachMatrix < ElementOf<Src>,
-           IsArray && isContiguousArray < Src >> (
-                                                     slice, [&](auto n) { return invertLanes<Form, N>(src, dst, n); },
-                                                     [&](Index n) {
-                                                         return failsWithNext<Form, N>(src, dst, slice, n)
-                                                                    ? StatusSingular
-                                                                    : invertOne<Form, N>(src[n], dst[n]);
-                                                     });
+    return inGroups < ElementOf<Src>,
+           IsArray &&
+               hasPackedRows < Src >> (
+                                          slice, [&](auto n) ZELM_INLINED { return invertLanes<Form, N>(src, dst, n); },
+                                          [&](Index n) {
+                                              return failsWithNext<Form, N>(src, dst, slice, n)
+                                                         ? StatusSingular
+                                                         : invertOne<Form, N>(src[n], dst[n]);
+                                          });
 }
 
 // Other orders
@@ -130,8 +131,8 @@ template <bool IsArray, class Src, class Dst, class T>
 ZELM_INLINE Status invertAnyOrder(Src src, Dst dst, Index order, T* scratch, Slice slice) {
     constexpr auto test = IsArray && isScatteredArray<Src> ? FinalTest::LastPivot : FinalTest::Determinant;
     if (order == 1)
-        return eachMatrix(slice, [&](Index n) { return invertNumber(src[n], dst[n]); });
-    return eachMatrix(slice, [&](Index n) { return invertByCofactors<test>(src[n], dst[n], order, scratch); });
+        return oneByOne(slice, [&](Index n) { return invertNumber(src[n], dst[n]); });
+    return oneByOne(slice, [&](Index n) { return invertByCofactors<test>(src[n], dst[n], order, scratch); });
 }
 
 } // namespace own::inverses
@@ -139,7 +140,7 @@ ZELM_INLINE Status invertAnyOrder(Src src, Dst dst, Index order, T* scratch, Sli
 namespace own {
 
 template <class L, class F>
-struct Inverse {
+struct Invert {
     using T = typename L::Element;
 
     Source<L, F> src;

@@ -17,8 +17,9 @@ struct ByBordering {
         V pivotColumns[steps];
         Small<V, 4, 4> corner;
         if (!eliminate(a, w, pivotColumns) ||
-            !scaleAdjugate<AlternateRowProducts>(matrixOf<V, 4>([&](int i, int j) { return w(steps + i, steps + j); }),
-                                                 corner, [&](V d) { return isInvertible(d, a); })) {
+            !scaleAdjugate<AlternateRowProducts>(
+                matrixOf<V, 4>([&](int i, int j) ZELM_INLINED { return w(steps + i, steps + j); }), corner,
+                [&](V d) ZELM_INLINED { return isInvertible(d, a); })) {
             x = w;
             return false;
         }
@@ -30,7 +31,7 @@ struct ByBordering {
             findTopRows(w, inverse);
         ZELM_UNROLL
         for (int k = steps - 1; k >= 0; --k)
-            exchangeLines(k, pivotColumns[k], [&](int row, int c) -> V& { return inverse(row, c); });
+            exchangeLines(k, pivotColumns[k], [&](int row, int c) ZELM_INLINED -> V& { return inverse(row, c); });
         x = inverse;
         return true;
     }
@@ -65,7 +66,7 @@ private:
             if (!isInvertible(largest, a))
                 return false;
             pivotColumns[k] = column;
-            exchangeLines(k, column, [&](int c, int row) -> V& { return w(row, c); });
+            exchangeLines(k, column, [&](int c, int row) ZELM_INLINED -> V& { return w(row, c); });
             reduceBelow(w, k);
         }
         return true;
@@ -90,8 +91,9 @@ private:
         for (int i = 0; i < 4; ++i) {
             ZELM_UNROLL
             for (int j = 0; j < N; ++j)
-                x(steps + i, j) = j >= steps ? corner(i, j - steps)
-                                             : treeSum<"0123">([&](int k) { return corner(i, k) * -w(steps + k, j); });
+                x(steps + i, j) =
+                    j >= steps ? corner(i, j - steps)
+                               : treeSum<"0123">([&](int k) ZELM_INLINED { return corner(i, k) * -w(steps + k, j); });
         }
     }
 
@@ -99,7 +101,7 @@ private:
     ZELM_INLINE static void findTopRow(const Small<V, N, N>& w, Small<V, N, N>& x) {
         ZELM_UNROLL
         for (int j = 0; j < N; ++j) {
-            const V scaled = treeSum<"1234">([&](int k) { return w(0, k) * x(k, j); }) * w(0, 0);
+            const V scaled = treeSum<"1234">([&](int k) ZELM_INLINED { return w(0, k) * x(k, j); }) * w(0, 0);
             x(0, j) = j == 0 ? w(0, 0) - scaled : -scaled;
         }
     }
@@ -107,8 +109,8 @@ private:
     // Back substitution into the first two rows of the identity.
     template <class V>
     ZELM_INLINE static void findTopRows(const Small<V, N, N>& w, Small<V, N, N>& x) {
-        const auto identity = [](int i, int j) { return V(i == j ? 1.0F : 0.0F); };
-        forEachFixed<2 * N>([&](int entry) {
+        const auto identity = [](int i, int j) ZELM_INLINED { return V(i == j ? 1.0F : 0.0F); };
+        forEachFixed<2 * N>([&](int entry) ZELM_INLINED {
             const int i = 1 - entry / N, j = entry % N;
             const V leading = w(i, i + 1) * x(i + 1, j);
             V sum = j < 2 ? identity(i, j) - leading : -leading;

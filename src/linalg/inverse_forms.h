@@ -56,7 +56,7 @@ ZELM_INLINE V refinedReciprocal(V x) {
 template <class V, int N, class Entry>
 ZELM_INLINE Small<V, N, N> matrixOf(Entry entry) {
     Small<V, N, N> matrix;
-    forEachFixed<N * N>([&](auto k) { matrix(k / N, k % N) = entry(Fixed<k / N>(), Fixed<k % N>()); });
+    forEachFixed<N * N>([&](auto k) ZELM_INLINED { matrix(k / N, k % N) = entry(Fixed<k / N>(), Fixed<k % N>()); });
     return matrix;
 }
 
@@ -83,14 +83,14 @@ struct AlternateRowProducts {
     template <class V>
     ZELM_INLINE static V entry(const Small<V, 4, 4>& a, int i, int j) {
         // Of the two triple products with a pair from columns c and d, the one that enters with the given sign.
-        const auto product = [&](int c, int d, bool positive) {
+        const auto product = [&](int c, int d, bool positive) ZELM_INLINED {
             const int k = 6 - i - c - d;
             const bool even = ((c - i) * (k - i) * (d - i) * (k - c) * (d - c) * (d - k) > 0) == (j % 2 == 0);
             const int u = even == positive ? c : d, v = c + d - u;
             return a((j + 2) % 4, k) * (a((j + 1) % 4, u) * a((j + 3) % 4, v));
         };
-        const auto p = [&](int c, int d) { return product(c, d, true); };
-        const auto n = [&](int c, int d) { return product(c, d, false); };
+        const auto p = [&](int c, int d) ZELM_INLINED { return product(c, d, true); };
+        const auto n = [&](int c, int d) ZELM_INLINED { return product(c, d, false); };
         switch (i) {
         case 0: return p(2, 3) - n(2, 3) + p(1, 2) - n(1, 2) + p(1, 3) - n(1, 3);
         case 1: return p(2, 3) - n(2, 3) - n(0, 3) + p(0, 3) + p(0, 2) - n(0, 2);
@@ -107,8 +107,8 @@ struct LeibnizTerms {
 
     template <class V>
     ZELM_INLINE static V entry(const Small<V, 4, 4>& a, int i, int j) {
-        const auto m = [&](int r, int c) { return a(skipping(j, r), skipping(i, c)); };
-        const auto t = [&](int x, int y, int z) {
+        const auto m = [&](int r, int c) ZELM_INLINED { return a(skipping(j, r), skipping(i, c)); };
+        const auto t = [&](int x, int y, int z) ZELM_INLINED {
             return i < 2 ? m(x, 0) * (m(y, 1) * m(z, 2)) : (m(x, 0) * m(y, 1)) * m(z, 2);
         };
         return negatedIf((i + j) % 2 == 1, t(0, 1, 2) - t(0, 2, 1) - t(1, 0, 2) + t(1, 2, 0) + t(2, 0, 1) - t(2, 1, 0));
@@ -119,8 +119,8 @@ struct LeibnizTerms {
 template <class Adjugate, class V, int N, class Test>
 ZELM_INLINE bool scaleAdjugate(const Small<V, N, N>& m, Small<V, N, N>& x, Test passes) {
     using T = ScalarOf<V>;
-    const V determinant =
-        treeSum<Adjugate::template determinantOrder<T>>([&](int r) { return m(r, 0) * Adjugate::entry(m, 0, r); });
+    const V determinant = treeSum<Adjugate::template determinantOrder<T>>(
+        [&](int r) ZELM_INLINED { return m(r, 0) * Adjugate::entry(m, 0, r); });
     if (!passes(determinant))
         return false;
     V scale;
@@ -128,7 +128,7 @@ ZELM_INLINE bool scaleAdjugate(const Small<V, N, N>& m, Small<V, N, N>& x, Test 
         scale = refinedReciprocal(determinant);
     else
         scale = exactReciprocal(determinant);
-    x = matrixOf<V, N>([&](int i, int j) { return Adjugate::entry(m, i, j) * scale; });
+    x = matrixOf<V, N>([&](int i, int j) ZELM_INLINED { return Adjugate::entry(m, i, j) * scale; });
     return true;
 }
 
@@ -139,7 +139,7 @@ struct ByAdjugate {
     ZELM_INLINE static bool invert(const Small<V, N, N>& a, Small<V, N, N>& x) {
         using T = ScalarOf<V>;
         constexpr T tolerance = (isSingle<T> ? 1 : 2) * toleranceOf<T>(N);
-        return scaleAdjugate<Adjugate>(a, x, [&](V d) { return isInvertible(d, a, tolerance); });
+        return scaleAdjugate<Adjugate>(a, x, [&](V d) ZELM_INLINED { return isInvertible(d, a, tolerance); });
     }
 };
 
@@ -183,16 +183,16 @@ struct BySharedMinors {
     template <Lines Columns, class V>
     ZELM_INLINE static Table<V, N> sumsOf(const Small<V, N, N>& a) {
         if constexpr (sizeOf(Columns) == 2) {
-            return tabulate<V, N, 2>([&](auto rows) {
+            return tabulate<V, N, 2>([&](auto rows) ZELM_INLINED {
                 constexpr Members r(rows), c(Columns);
                 return twoByTwo(a, r.line[0], r.line[1], c.line[0], c.line[1]);
             });
         } else {
             constexpr int column = expansionColumn(Columns);
             const auto smaller = sumsOf<without(Columns, column)>(a);
-            return tabulate<V, N, sizeOf(Columns)>([&](auto rows) {
+            return tabulate<V, N, sizeOf(Columns)>([&](auto rows) ZELM_INLINED {
                 constexpr unsigned subtracted = negativeTerms(rows, Columns) ^ (holdsNegative(rows, Columns) ? ~0U : 0);
-                return treeSum<termOrder(rows, Columns)>([&](int k) {
+                return treeSum<termOrder(rows, Columns)>([&](int k) ZELM_INLINED {
                     const int row = membersOf<decltype(rows)::value>.line[k];
                     return negatedIf(includes(subtracted, 1U << k), a(row, column) * smaller[without(rows, row)]);
                 });
@@ -203,7 +203,7 @@ struct BySharedMinors {
     template <int J, class V>
     ZELM_INLINE static void findRow(const Small<V, N, N>& a, V scale, Small<V, N, N>& x) {
         const auto sums = sumsOf<without(firstLines(N), J)>(a);
-        forEachFixed<N>([&](auto i) {
+        forEachFixed<N>([&](auto i) ZELM_INLINED {
             constexpr Lines rows = without(firstLines(N), i);
             constexpr bool negative = ((i + J) % 2 == 1) != holdsNegative(rows, without(firstLines(N), J));
             const V sum = sums[rows];
@@ -215,14 +215,14 @@ struct BySharedMinors {
     ZELM_INLINE static bool invert(const Small<V, N, N>& a, Small<V, N, N>& x) {
         constexpr SumTrees single{"210", "3210", "43210", "543210"}, array{"210", "3012", "40123", "501234"};
         const auto minors = sumsOf<without(firstLines(N), 0)>(a);
-        const V determinant = treeSum<(Sums == Arrangement::Single ? single : array)[N]>([&](int r) {
+        const V determinant = treeSum<(Sums == Arrangement::Single ? single : array)[N]>([&](int r) ZELM_INLINED {
             const V term = a(r, 0) * minors[without(firstLines(N), r)];
             return r % 2 == 0 ? term : r == N - 1 ? fromZero(term) : -term;
         });
         if (!isInvertible(determinant, a))
             return false;
         const V scale = exactReciprocal(determinant);
-        forEachFixed<N>([&](auto j) { findRow<j>(a, scale, x); });
+        forEachFixed<N>([&](auto j) ZELM_INLINED { findRow<j>(a, scale, x); });
         return true;
     }
 };

@@ -117,11 +117,11 @@ ZELM_INLINE bool decomposeLanes(Src src, Indices indices, Dst dst, Index first) 
 template <int N, bool IsArray, class Src, class Dst>
 [[gnu::flatten]] Status decomposeFixed(Src src, int* index, Dst dst, Slice slice) {
     const auto indices = denseArray(index, {1, N});
-    return eachMatrix < ElementOf<Src>,
-           IsArray &&
-               isContiguousArray < Src >> (
-                                              slice, [&](auto n) { return decomposeLanes<N>(src, indices, dst, n); },
-                                              [&](Index n) { return decomposeOne<N>(src[n], indices[n], dst[n]); });
+    return inGroups < ElementOf<Src>,
+           IsArray && hasPackedRows < Src >>
+                          (
+                              slice, [&](auto n) ZELM_INLINED { return decomposeLanes<N>(src, indices, dst, n); },
+                              [&](Index n) { return decomposeOne<N>(src[n], indices[n], dst[n]); });
 }
 
 // Any other order, in the destination itself.
@@ -136,7 +136,7 @@ template <class Src, class Dst>
     for (Index k = 0; k < order; ++k) {
         const Index best = pivotPosition(a, rows, k, order), pivotRow = rows(best);
         const T pivot = a(pivotRow, k);
-        if (std::numeric_limits<T>::epsilon() >= magnitude(pivot))
+        if (epsilon<T> >= magnitude(pivot))
             return StatusSingular;
         exchange(rows, k, best);
         const T reciprocal = 1 / pivot;
@@ -156,7 +156,7 @@ ZELM_INLINE Status decompose(Src src, int* index, Dst dst, Index order, Slice sl
         order, [&](auto fixed) { return decomposeFixed<fixed, IsArray>(src, index, dst, slice); },
         [&] {
             const auto indices = denseArray(index, {1, order});
-            return eachMatrix(slice, [&](Index n) { return decomposeAnyOrder(src[n], indices[n], dst[n], order); });
+            return oneByOne(slice, [&](Index n) { return decomposeAnyOrder(src[n], indices[n], dst[n], order); });
         });
 }
 
@@ -165,7 +165,7 @@ ZELM_INLINE Status decompose(Src src, int* index, Dst dst, Index order, Slice sl
 namespace own {
 
 template <class L, class F>
-struct LuDecomposition {
+struct LUDecomp {
     Source<L, F> src;
     Dense<int> index;
     Destination<L, F> dst;

@@ -50,12 +50,12 @@ template <int N, bool UseLanes, class Factors, class Vectors, class Results>
     using T = ElementOf<Factors>;
     const auto indices = denseArray(index, {1, N});
     const auto rowOfEach = [&](int k) { return FactorRow<Factors, decltype(indices)>{factors, indices, k}; };
-    const auto lanes = [&](auto n) {
-        const auto rows = vectorOf<N>([&](int k) { return loadLanes<1, N>(rowOfEach(k), n); });
+    const auto lanes = [&](auto n) ZELM_INLINED {
+        const auto rows = vectorOf<N>([&](int k) ZELM_INLINED { return loadLanes<1, N>(rowOfEach(k), n); });
         storeLanes(x, n, substitute<false>(rows, permutedLanes<N>(b, indices, n)));
         return true;
     };
-    eachMatrix<T, UseLanes>(slice, lanes, [&](Index n) {
+    inGroups<T, UseLanes>(slice, lanes, [&](Index n) {
         const auto permuted = vectorOf<N>([&](int k) { return b[n](indices[n](k)); });
         storeSmall(x[n], substitute<false>([&](int k) { return rowOfEach(k)[n]; }, permuted));
     });
@@ -71,13 +71,13 @@ template <int N, class Factor, class Vectors, class Results>
         row(k) = 1 / row(k);
         return row;
     });
-    const auto lanes = [&](auto n) {
+    const auto lanes = [&](auto n) ZELM_INLINED {
         const auto permuted =
             vectorOf<N>([&](int k) { return Pack<T>::gather([&](int lane) { return b[n + lane](numbers(k)); }); });
         storeLanes(x, n, substitute<true>(rows, permuted));
         return true;
     };
-    eachMatrix<T, isContiguousArray<Vectors>>(slice, lanes, [&](Index n) {
+    inGroups<T, hasPackedRows<Vectors>>(slice, lanes, [&](Index n) {
         storeSmall(x[n], substitute<true>(rows, vectorOf<N>([&](int k) { return b[n](numbers(k)); })));
     });
 }
@@ -105,7 +105,7 @@ ZELM_INLINE void solve(Factors factors, const int* index, Vectors b, Results x, 
             if constexpr (VectorForm::isArray && !FactorForm::isArray)
                 solveAll<fixed>(factors[0], index, b, x, slice);
             else
-                solveEach<fixed, FactorForm::isArray && isContiguousArray<Factors>>(factors, index, b, x, slice);
+                solveEach<fixed, FactorForm::isArray && hasPackedRows<Factors>>(factors, index, b, x, slice);
         },
         [&] {
             const auto indices = denseArray(index, {1, order});
@@ -119,7 +119,7 @@ ZELM_INLINE void solve(Factors factors, const int* index, Vectors b, Results x, 
 namespace own {
 
 template <class L, class FactorForm, class VectorForm>
-struct LuSolution {
+struct LUBackSubst {
     Source<L, FactorForm> factor;
     Dense<const int> index;
     Source<L, VectorForm> b;

@@ -50,7 +50,7 @@ struct Table {
 template <class V, int N, int Size, class Minor>
 ZELM_INLINE Table<V, N> tabulate(Minor minor) {
     Table<V, N> table;
-    forEachFixed<subsetCount(N, Size)>([&](auto k) {
+    forEachFixed<subsetCount(N, Size)>([&](auto k) ZELM_INLINED {
         constexpr Lines lines = subset(Size, k);
         table.values[lines] = minor(std::integral_constant<Lines, lines>());
     });

@@ -2,15 +2,11 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 
 #include "core/packs.h"
 #include "core/views.h"
 
 namespace own::pivoting {
-
-template <class T>
-inline constexpr T smallestNormal = std::numeric_limits<T>::min();
 
 // Below this, Det and Invert take a pivot or a determinant for zero.
 template <class T>
@@ -20,7 +16,7 @@ constexpr T toleranceOf(Index order) {
 }
 
 // Entry k names the row that serves as the k-th pivot row.
-using RowIndex = StridedObject<int, Packing::Rows>;
+using RowIndex = PackedObject<int>;
 
 ZELM_INLINE void reset(RowIndex rows, Index order) {
     for (Index k = 0; k < order; ++k)
@@ -50,7 +46,7 @@ ZELM_INLINE Index pivotPosition(Object a, RowIndex rows, Index k, Index order) {
 template <class Object, class T>
 ZELM_INLINE void reduceRow(Object a, Index row, Index pivotRow, T multiplier, Index k, Index order) {
     Index c = k + 1;
-    if constexpr (Object::packing == Packing::Rows)
+    if constexpr (hasPackedRows<Object>)
         for (; c + Pack<T>::width <= order; c += Pack<T>::width)
             (Pack<T>::load(a.address(row, c)) - Pack<T>::load(a.address(pivotRow, c)) * multiplier)
                 .store(a.address(row, c));
@@ -76,7 +72,7 @@ struct Workspace {
                 matrix.set(r, c, element(r, c));
     }
 
-    StridedObject<T, Packing::Rows> matrix;
+    PackedObject<T> matrix;
     RowIndex rows;
 };
 

@@ -100,7 +100,7 @@ struct QRBackSubst {
     template <class QR, class B, class X>
     ZELM_INLINE static void solveSlice(QR qr, B b, X x, T* scratch, Shape shape, Slice slice) {
         const auto fixedOrder = [&]<int N>(Fixed<N>) {
-            if constexpr (VectorForm::isArray && (!MatrixForm::isArray || loadsInPacks<QR>))
+            if constexpr (VectorForm::isArray && (!MatrixForm::isArray || hasPackedRows<QR>))
                 solveQRInGroups<N, !MatrixForm::isArray>(qr, b, x, slice);
             else
                 oneByOne(slice, [&](Index n) { solveSmallQR<N>(unpacked(qr[n]), unpacked(b[n]), unpacked(x[n])); });

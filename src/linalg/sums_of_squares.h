@@ -16,13 +16,13 @@ ZELM_INLINE V square(V x) {
 // Term k is the square of the k-th element in row-major order.
 template <SumTree Tree, int Columns, class Object>
 ZELM_INLINE auto sumByElements(const Object& a) {
-    return treeSum<Tree>([&](int k) { return square(a(k / Columns, k % Columns)); });
+    return treeSum<Tree>([&](int k) ZELM_INLINED { return square(a(k / Columns, k % Columns)); });
 }
 
 // The sums of squares down N columns from `column` on, one in each lane.
 template <SumTree Rows, int N, class Object>
 ZELM_INLINE auto columnSums(Object a, int column = 0) {
-    return treeSum<Rows>([&](int r) { return square(loadPack<N>(a, r, column)); });
+    return treeSum<Rows>([&](int r) ZELM_INLINED { return square(loadPack<N>(a, r, column)); });
 }
 
 // Sums down the columns, then across them.
@@ -30,10 +30,10 @@ template <SumTree Rows, SumTree Columns, int N, class Object>
 ZELM_INLINE auto sumByColumns(Object a) {
     using Sums = Tile<ElementOf<Object>, 1, N>;
     Sums sums;
-    forEachFixed<Sums::packsPerRow>([&](auto p) {
+    forEachFixed<Sums::packsPerRow>([&](auto p) ZELM_INLINED {
         sums.packs[0][p] = columnSums<Rows, std::min(Sums::width, N - p * Sums::width)>(a, p * Sums::width);
     });
-    return treeSum<Columns>([&](int c) { return sums(0, c); });
+    return treeSum<Columns>([&](int c) ZELM_INLINED { return sums(0, c); });
 }
 
 // Long sums
@@ -81,7 +81,8 @@ inline constexpr auto noPeel = [](const auto&) { return Index(0); };
 // Lanes that are folded at the end of every row.
 template <LaneScheme Scheme, class Object, class Peel = decltype(noPeel)>
 ZELM_INLINE auto sumFoldingRows(Object a, Shape shape, Peel peel = {}) {
-    return sumByRows(a, shape, [&](auto sum, auto row) { return laneSum<Scheme>(row, row.length, peel(row), sum); });
+    return sumByRows(a, shape,
+                     [&](auto sum, auto row) ZELM_INLINED { return laneSum<Scheme>(row, row.length, peel(row), sum); });
 }
 
 // The terms of a run with the middle two of every four exchanged.
@@ -116,7 +117,7 @@ ZELM_INLINE auto sumInOnePack(Object a, Shape shape, Peel peel) {
 template <class Object>
 ZELM_INLINE auto sumAlignedBlocks(Object a, Shape shape) {
     const bool oneRun = rowsAreBackToBack(a, shape);
-    return sumInOnePack<false>(a, runsOf(a, shape), [&](auto run) -> Index {
+    return sumInOnePack<false>(a, runsOf(a, shape), [&](auto run) ZELM_INLINED -> Index {
         const auto address = reinterpret_cast<std::uintptr_t>(run.address());
         if constexpr (isSingle<ElementOf<Object>>)
             return oneRun ? -(address / 4) % 4 : 0;
@@ -130,14 +131,15 @@ template <class Object>
 ZELM_INLINE auto sumOfPairs(Object a, Index elements) {
     const Run<Object> q{a, elements};
     const Index pairs = elements / 4 * 2;
-    const auto sum = laneSum<schemes::evenOdd>([&](Index k) { return q(2 * k) + q(2 * k + 1); }, pairs);
+    const auto sum = laneSum<schemes::evenOdd>([&](Index k) ZELM_INLINED { return q(2 * k) + q(2 * k + 1); }, pairs);
     return addInOrder(sum, q, 2 * pairs, elements);
 }
 
 // Rows of N elements that lie back to back, each with its last element first.
 template <int N, class Object>
 ZELM_INLINE auto sumLastColumnFirst(Object a, Shape shape) {
-    return sumByRows(a, shape, [](auto sum, auto row) { return addInOrder(sum + row(N - 1), row, 0, N - 1); });
+    return sumByRows(a, shape,
+                     [](auto sum, auto row) ZELM_INLINED { return addInOrder(sum + row(N - 1), row, 0, N - 1); });
 }
 
 // Whether the array forms add a matrix without lanes, and that sum.
@@ -150,7 +152,7 @@ ZELM_INLINE auto sumNarrow(Object a, Shape shape) {
     if (!rowsAreBackToBack(a, shape))
         return sumFoldingRows<schemes::sequential>(a, shape);
     if (shape.columns == 4)
-        return sumByRows(a, shape, [](auto sum, auto row) { return sum + treeSum<"0123">(row); });
+        return sumByRows(a, shape, [](auto sum, auto row) ZELM_INLINED { return sum + treeSum<"0123">(row); });
     return shape.columns == 5 ? sumLastColumnFirst<5>(a, shape) : sumLastColumnFirst<6>(a, shape);
 }
 

@@ -12,13 +12,15 @@ inline constexpr SumTrees paired{"012", "0123", "20134", "453012"}; // in a stan
 
 template <SumTree Tree, class Array, class Results>
 ZELM_INLINE void sumDiagonals(Array src, Results dst, Slice slice) {
-    for (Index n = slice.first; n < slice.end(); ++n)
+    const Index end = slice.end();
+#pragma GCC unroll 4
+    for (Index n = slice.first; n < end; ++n)
         dst[n].set(0, treeSum<Tree>([a = src[n]](int k) { return a(k, k); }));
 }
 
 template <int N, class Array, class Results>
 ZELM_INLINE void fixedTraces(Array src, Results dst, Slice slice) {
-    if constexpr (isContiguousArray<Array> || isScatteredArray<Array>) {
+    if constexpr (hasPackedRows<Array> || isScatteredArray<Array>) {
         sumDiagonals<trees::ascending[N]>(src, dst, slice);
     } else {
         const Index inPairs = isStridedArray<Array> ? slice.count - slice.count % 2 : 0;

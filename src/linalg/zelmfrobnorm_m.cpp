@@ -3,9 +3,9 @@
 
 namespace own {
 
-ZELM_SERIAL(zelmFrobNorm_m_32f, FrobeniusNorm<Standard<float>, Matrix>);
-ZELM_SERIAL(zelmFrobNorm_m_32f_P, FrobeniusNorm<PerElement<float>, Matrix>);
-ZELM_SERIAL(zelmFrobNorm_m_64f, FrobeniusNorm<Standard<double>, Matrix>);
-ZELM_SERIAL(zelmFrobNorm_m_64f_P, FrobeniusNorm<PerElement<double>, Matrix>);
+ZELM_SERIAL(zelmFrobNorm_m_32f, FrobNorm<Standard<float>, Matrix>);
+ZELM_SERIAL(zelmFrobNorm_m_32f_P, FrobNorm<PerElement<float>, Matrix>);
+ZELM_SERIAL(zelmFrobNorm_m_64f, FrobNorm<Standard<double>, Matrix>);
+ZELM_SERIAL(zelmFrobNorm_m_64f_P, FrobNorm<PerElement<double>, Matrix>);
 
 } // namespace own

@@ -3,11 +3,11 @@
 
 namespace own {
 
-ZELM_THREADED(zelmFrobNorm_ma_32f, FrobeniusNorm<Standard<float>, MatrixArray>);
-ZELM_THREADED(zelmFrobNorm_ma_32f_L, FrobeniusNorm<PerObject<float>, MatrixArray>);
-ZELM_THREADED(zelmFrobNorm_ma_32f_P, FrobeniusNorm<PerElement<float>, MatrixArray>);
-ZELM_THREADED(zelmFrobNorm_ma_64f, FrobeniusNorm<Standard<double>, MatrixArray>);
-ZELM_THREADED(zelmFrobNorm_ma_64f_L, FrobeniusNorm<PerObject<double>, MatrixArray>);
-ZELM_THREADED(zelmFrobNorm_ma_64f_P, FrobeniusNorm<PerElement<double>, MatrixArray>);
+ZELM_THREADED(zelmFrobNorm_ma_32f, FrobNorm<Standard<float>, MatrixArray>);
+ZELM_THREADED(zelmFrobNorm_ma_32f_L, FrobNorm<PerObject<float>, MatrixArray>);
+ZELM_THREADED(zelmFrobNorm_ma_32f_P, FrobNorm<PerElement<float>, MatrixArray>);
+ZELM_THREADED(zelmFrobNorm_ma_64f, FrobNorm<Standard<double>, MatrixArray>);
+ZELM_THREADED(zelmFrobNorm_ma_64f_L, FrobNorm<PerObject<double>, MatrixArray>);
+ZELM_THREADED(zelmFrobNorm_ma_64f_P, FrobNorm<PerElement<double>, MatrixArray>);
 
 } // namespace own

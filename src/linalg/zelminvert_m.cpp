@@ -3,9 +3,9 @@
 
 namespace own {
 
-ZELM_SERIAL(zelmInvert_m_32f, Inverse<Standard<float>, Matrix>);
-ZELM_SERIAL(zelmInvert_m_32f_P, Inverse<PerElement<float>, Matrix>);
-ZELM_SERIAL(zelmInvert_m_64f, Inverse<Standard<double>, Matrix>);
-ZELM_SERIAL(zelmInvert_m_64f_P, Inverse<PerElement<double>, Matrix>);
+ZELM_SERIAL(zelmInvert_m_32f, Invert<Standard<float>, Matrix>);
+ZELM_SERIAL(zelmInvert_m_32f_P, Invert<PerElement<float>, Matrix>);
+ZELM_SERIAL(zelmInvert_m_64f, Invert<Standard<double>, Matrix>);
+ZELM_SERIAL(zelmInvert_m_64f_P, Invert<PerElement<double>, Matrix>);
 
 } // namespace own

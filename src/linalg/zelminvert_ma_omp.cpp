@@ -3,11 +3,11 @@
 
 namespace own {
 
-ZELM_THREADED(zelmInvert_ma_32f, Inverse<Standard<float>, MatrixArray>);
-ZELM_THREADED(zelmInvert_ma_32f_L, Inverse<PerObject<float>, MatrixArray>);
-ZELM_THREADED(zelmInvert_ma_32f_P, Inverse<PerElement<float>, MatrixArray>);
-ZELM_THREADED(zelmInvert_ma_64f, Inverse<Standard<double>, MatrixArray>);
-ZELM_THREADED(zelmInvert_ma_64f_L, Inverse<PerObject<double>, MatrixArray>);
-ZELM_THREADED(zelmInvert_ma_64f_P, Inverse<PerElement<double>, MatrixArray>);
+ZELM_THREADED(zelmInvert_ma_32f, Invert<Standard<float>, MatrixArray>);
+ZELM_THREADED(zelmInvert_ma_32f_L, Invert<PerObject<float>, MatrixArray>);
+ZELM_THREADED(zelmInvert_ma_32f_P, Invert<PerElement<float>, MatrixArray>);
+ZELM_THREADED(zelmInvert_ma_64f, Invert<Standard<double>, MatrixArray>);
+ZELM_THREADED(zelmInvert_ma_64f_L, Invert<PerObject<double>, MatrixArray>);
+ZELM_THREADED(zelmInvert_ma_64f_P, Invert<PerElement<double>, MatrixArray>);
 
 } // namespace own

@@ -3,9 +3,9 @@
 
 namespace own {
 
-ZELM_SERIAL(zelmLUBackSubst_mv_32f, LuSolution<Standard<float>, Matrix, Vector>);
-ZELM_SERIAL(zelmLUBackSubst_mv_32f_P, LuSolution<PerElement<float>, Matrix, Vector>);
-ZELM_SERIAL(zelmLUBackSubst_mv_64f, LuSolution<Standard<double>, Matrix, Vector>);
-ZELM_SERIAL(zelmLUBackSubst_mv_64f_P, LuSolution<PerElement<double>, Matrix, Vector>);
+ZELM_SERIAL(zelmLUBackSubst_mv_32f, LUBackSubst<Standard<float>, Matrix, Vector>);
+ZELM_SERIAL(zelmLUBackSubst_mv_32f_P, LUBackSubst<PerElement<float>, Matrix, Vector>);
+ZELM_SERIAL(zelmLUBackSubst_mv_64f, LUBackSubst<Standard<double>, Matrix, Vector>);
+ZELM_SERIAL(zelmLUBackSubst_mv_64f_P, LUBackSubst<PerElement<double>, Matrix, Vector>);
 
 } // namespace own

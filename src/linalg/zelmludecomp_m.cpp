@@ -3,9 +3,9 @@
 
 namespace own {
 
-ZELM_SERIAL(zelmLUDecomp_m_32f, LuDecomposition<Standard<float>, Matrix>);
-ZELM_SERIAL(zelmLUDecomp_m_32f_P, LuDecomposition<PerElement<float>, Matrix>);
-ZELM_SERIAL(zelmLUDecomp_m_64f, LuDecomposition<Standard<double>, Matrix>);
-ZELM_SERIAL(zelmLUDecomp_m_64f_P, LuDecomposition<PerElement<double>, Matrix>);
+ZELM_SERIAL(zelmLUDecomp_m_32f, LUDecomp<Standard<float>, Matrix>);
+ZELM_SERIAL(zelmLUDecomp_m_32f_P, LUDecomp<PerElement<float>, Matrix>);
+ZELM_SERIAL(zelmLUDecomp_m_64f, LUDecomp<Standard<double>, Matrix>);
+ZELM_SERIAL(zelmLUDecomp_m_64f_P, LUDecomp<PerElement<double>, Matrix>);
 
 } // namespace own

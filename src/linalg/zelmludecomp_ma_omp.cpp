@@ -3,11 +3,11 @@
 
 namespace own {
 
-ZELM_THREADED(zelmLUDecomp_ma_32f, LuDecomposition<Standard<float>, MatrixArray>);
-ZELM_THREADED(zelmLUDecomp_ma_32f_L, LuDecomposition<PerObject<float>, MatrixArray>);
-ZELM_THREADED(zelmLUDecomp_ma_32f_P, LuDecomposition<PerElement<float>, MatrixArray>);
-ZELM_THREADED(zelmLUDecomp_ma_64f, LuDecomposition<Standard<double>, MatrixArray>);
-ZELM_THREADED(zelmLUDecomp_ma_64f_L, LuDecomposition<PerObject<double>, MatrixArray>);
-ZELM_THREADED(zelmLUDecomp_ma_64f_P, LuDecomposition<PerElement<double>, MatrixArray>);
+ZELM_THREADED(zelmLUDecomp_ma_32f, LUDecomp<Standard<float>, MatrixArray>);
+ZELM_THREADED(zelmLUDecomp_ma_32f_L, LUDecomp<PerObject<float>, MatrixArray>);
+ZELM_THREADED(zelmLUDecomp_ma_32f_P, LUDecomp<PerElement<float>, MatrixArray>);
+ZELM_THREADED(zelmLUDecomp_ma_64f, LUDecomp<Standard<double>, MatrixArray>);
+ZELM_THREADED(zelmLUDecomp_ma_64f_L, LUDecomp<PerObject<double>, MatrixArray>);
+ZELM_THREADED(zelmLUDecomp_ma_64f_P, LUDecomp<PerElement<double>, MatrixArray>);
 
 } // namespace own

@@ -70,7 +70,7 @@ template <class A, class B, class D>
             multiplyRows<InOrder<blockRows>>(left, right, result, row, sizes);
         for (; row < orderedRows; ++row)
             multiplyRows<InOrder<1>>(left, right, result, row, sizes);
-        if constexpr (D::packing == Packing::Rows)
+        if constexpr (hasPackedRows<D>)
             for (; row < sizes.rows; ++row)
                 multiplyRows<EvenOdd>(left, right, result, row, sizes);
     }

@@ -56,7 +56,7 @@ struct MatrixProduct {
         };
         const Work work =
             elements(shapeA(), FormA::isArray) + elements(shapeB(), FormB::isArray) + elements(shapeDst(), true);
-        return work.isAbove(L::isPerElement ? 9216 : L::isStandard && areContiguous(a, b, dst) ? 36864 : 18432);
+        return work.isAbove(thresholdByLayout<L>(areContiguous(a, b, dst)));
     }
 
     // The order of the fixed-order path to take, or 0 for the blocked path.
@@ -106,7 +106,7 @@ struct MatrixProduct {
             };
             const auto blocked = [&] {
                 const product::Sizes sizes{call_.shapeA().rows, call_.shapeA().columns, call_.shapeB().columns};
-                const bool isContiguous = D::packing == Packing::Rows;
+                const bool isContiguous = hasPackedRows<D>;
                 const Index evenOddRows = isContiguous ? product::evenOddRowsOf<FormA, FormB>(sizes.rows) : 0;
                 product::multiplyBlocked(left, right, result, sizes, evenOddRows, slice);
             };

@@ -16,7 +16,7 @@ struct NoTrees;
 
 // Trees and Paired give the orders of summation in the contiguous case. All other calls sum in index order.
 template <class L, class FormA, class FormX, class Trees = Ascending, class Paired = SplitNone>
-struct Product {
+struct MatrixVectorProduct {
     Source<L, FormA> a;
     MatrixSize stored;
     Source<L, FormX> x;
@@ -36,7 +36,7 @@ struct Product {
     bool wantsThreads() const {
         const Work matrices = FormA::isArray ? int{count} : 1, vectors = FormX::isArray ? int{count} : 1;
         const Work work = matrices * stored.width * stored.height + vectors * length + Work(count) * shape().rows;
-        return work.isAbove(L::isPerElement ? 9216 : L::isStandard && areContiguous(a, x, dst) ? 36864 : 18432);
+        return work.isAbove(thresholdByLayout<L>(areContiguous(a, x, dst)));
     }
 
     void run(Slice slice) const {
@@ -52,15 +52,15 @@ private:
     ZELM_INLINE static void multiply(A a, X x, D d, Shape size, Slice slice) {
         const auto fixedOrder = [&](auto n) {
             if constexpr (D::packing == Packing::None)
-                multiplyStrided<n, Ascending, matrices>(a, x, NoAddend(), d, slice);
+                multiplyStrided<n, Ascending, matrices>(a, x, Absent(), d, slice);
             else if constexpr (std::is_same_v<Trees, NoTrees>)
                 multiplySquaresInPairs<n, Paired, matrices>(a, x, d, slice);
             else
-                multiplyPacked<n, Trees, matrices>(a, x, NoAddend(), d, slice);
+                multiplyPacked<n, Trees, matrices>(a, x, Absent(), d, slice);
         };
         const auto anySize = [&] {
             if constexpr (D::packing == Packing::None)
-                multiplyInOrder(a, x, NoAddend(), d, size, slice);
+                multiplyInOrder(a, x, Absent(), d, size, slice);
             else
                 multiplyInPairs<Paired>(a, x, d, size, slice);
         };

@@ -121,7 +121,7 @@ struct EightLanesAligned {
 template <class Paired, class A>
 using AloneRule = std::conditional_t<
     std::is_same_v<Paired, EightLanesAligned>, Paired,
-    std::conditional_t<A::packing == Packing::Rows, SplitFewLeftovers<3>,
+    std::conditional_t<hasPackedRows<A>, SplitFewLeftovers<3>,
                        std::conditional_t<isSingle<ElementOf<A>>, SplitFewLeftovers<2>, WidenFewLeftovers>>>;
 
 // sumsOf(n) gives the sums of object n.
@@ -144,7 +144,7 @@ ZELM_INLINE void sumInPairs(X x, Index length, Slice slice, SumsOf sumsOf) {
 template <class Paired, class A, class X, class D>
 [[gnu::noinline]] void multiplyInPairs(A a, X x, D d, Shape shape, Slice slice) {
     sumInPairs<Paired, AloneRule<Paired, A>>(x, shape.columns, slice,
-                                             [&](Index n) { return ObjectSums(a[n], x[n], NoAddend(), d[n], shape); });
+                                             [&](Index n) { return ObjectSums(a[n], x[n], Absent(), d[n], shape); });
 }
 
 inline constexpr SumTrees evenOddTrees{"012", "(02)(13)", "(02)(13)4", "(024)(135)"};

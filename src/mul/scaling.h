@@ -26,7 +26,7 @@ struct VectorThreading {
     static constexpr auto queries = ThreadQueries::Twice;
 
     static bool wantsThreads(const auto& call) {
-        return call.elementsTouched().isAbove(elementWiseThreshold<L>(Factor::isArray || call.isContiguous()));
+        return call.elementsTouched().isAbove(thresholdByLayout<L>(Factor::isArray || call.isContiguous()));
     }
 };
 

@@ -5,15 +5,15 @@ namespace own {
 using namespace matvec;
 
 // dst = src1 * src2
-ZELM_SERIAL(zelmMul_mv_32f, Product<Standard<float>, Matrix, Vector, Ascending>);
-ZELM_SERIAL(zelmMul_mv_32f_P, Product<PerElement<float>, Matrix, Vector>);
-ZELM_SERIAL(zelmMul_mv_64f, Product<Standard<double>, Matrix, Vector, Pairwise>);
-ZELM_SERIAL(zelmMul_mv_64f_P, Product<PerElement<double>, Matrix, Vector>);
+ZELM_SERIAL(zelmMul_mv_32f, MatrixVectorProduct<Standard<float>, Matrix, Vector, Ascending>);
+ZELM_SERIAL(zelmMul_mv_32f_P, MatrixVectorProduct<PerElement<float>, Matrix, Vector>);
+ZELM_SERIAL(zelmMul_mv_64f, MatrixVectorProduct<Standard<double>, Matrix, Vector, Pairwise>);
+ZELM_SERIAL(zelmMul_mv_64f_P, MatrixVectorProduct<PerElement<double>, Matrix, Vector>);
 
 // dst = transpose(src1) * src2
-ZELM_SERIAL(zelmMul_tv_32f, Product<Standard<float>, Transposed, Vector, Ascending>);
-ZELM_SERIAL(zelmMul_tv_32f_P, Product<PerElement<float>, Transposed, Vector>);
-ZELM_SERIAL(zelmMul_tv_64f, Product<Standard<double>, Transposed, Vector, Ascending>);
-ZELM_SERIAL(zelmMul_tv_64f_P, Product<PerElement<double>, Transposed, Vector>);
+ZELM_SERIAL(zelmMul_tv_32f, MatrixVectorProduct<Standard<float>, Transposed, Vector, Ascending>);
+ZELM_SERIAL(zelmMul_tv_32f_P, MatrixVectorProduct<PerElement<float>, Transposed, Vector>);
+ZELM_SERIAL(zelmMul_tv_64f, MatrixVectorProduct<Standard<double>, Transposed, Vector, Ascending>);
+ZELM_SERIAL(zelmMul_tv_64f_P, MatrixVectorProduct<PerElement<double>, Transposed, Vector>);
 
 } // namespace own

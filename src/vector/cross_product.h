@@ -33,7 +33,7 @@ ZELM_INLINE void crossPacked(A first, B second, D d) {
 template <class A, class B, class D>
 [[gnu::flatten]] void crossAll(A a, B b, D d, Slice slice) {
     for (Index n = slice.first; n < slice.end(); ++n)
-        if constexpr (D::packing == Packing::Rows)
+        if constexpr (hasPackedRows<D>)
             crossPacked(a[n], b[n], d[n]);
         else
             crossStrided(a[n], b[n], d[n]);
@@ -56,7 +56,7 @@ struct CrossProduct {
 
     // The work is the number of vectors in all arrays.
     bool wantsThreads() const {
-        constexpr int threshold = std::is_same_v<L, PerObject<float>> ? 40000 : 20000;
+        constexpr int threshold = flatThreshold<L>();
         if constexpr (FormA::isArray && FormB::isArray)
             return (Work(3) * count).isAbove(threshold);
         else

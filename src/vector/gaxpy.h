@@ -51,7 +51,7 @@ private:
     template <class A, class... Vectors>
     ZELM_INLINE static void multiplyAdd(Shape shape, Slice slice, A a, Vectors... vectors) {
         const auto fixedOrder = [&](auto n) {
-            if constexpr (A::packing == Packing::Rows)
+            if constexpr (hasPackedRows<A>)
                 multiplyPacked<n, PackedTrees, matrices>(a, vectors..., slice);
             else
                 multiplyStrided<n, StridedTrees, matrices>(a, vectors..., slice);

@@ -56,7 +56,7 @@ ZELM_INLINE Tile<T, N, Pack<T>::width> groupTerms(Sums sums, Index first) {
 template <int N, const SumTrees& Trees, const SumTrees& GroupTrees, class Sums, class T>
 [[gnu::flatten]] void reduceShort(Sums sums, T* dst, Slice slice) {
     Index n = slice.first;
-    if constexpr (Sums::packing == Packing::Rows)
+    if constexpr (hasPackedRows<Sums>)
         for (; n <= slice.end() - Pack<T>::width; n += Pack<T>::width) {
             const auto terms = groupTerms<N, T>(sums, n);
             Sums::finish(treeSum<GroupTrees[N]>([&](int k) { return terms.packs[k][0]; })).store(dst + n);
@@ -77,7 +77,7 @@ template <LongOrder Order, class Sums, class T>
 // Contiguous vectors are summed in the first Orders, all others in the second.
 template <class Contiguous, class Strided, class Sums, class T>
 ZELM_INLINE void reduce(Sums sums, T* dst, Index length, Slice slice) {
-    using O = std::conditional_t<Sums::packing == Packing::Rows, Contiguous, Strided>;
+    using O = std::conditional_t<hasPackedRows<Sums>, Contiguous, Strided>;
     withOrder(
         length, [&](auto n) { reduceShort<n, O::trees, O::groupTrees>(sums, dst, slice); },
         [&] { reduceLong<O::longOrder>(sums, dst, length, slice); });

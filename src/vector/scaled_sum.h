@@ -68,8 +68,7 @@ struct LComb {
     Status check() const { return UsualChecks::run(a, b, dst, length, count); }
 
     bool wantsThreads() const {
-        const bool startsLate = std::is_same_v<L, PerObject<float>> && areContiguous(a, b, dst);
-        return workOf<FormA, FormB>(length, count).isAbove(startsLate ? 40000 : 20000);
+        return workOf<FormA, FormB>(length, count).isAbove(flatThreshold<L>(areContiguous(a, b, dst)));
     }
 
     void run(Slice slice) const { combine(ScaleBothAndAdd<T>{aScale, bScale}, *this, slice); }
