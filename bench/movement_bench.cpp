@@ -59,7 +59,7 @@ const Cases cases([] {
                        }};
     });
 
-    compare({"Transpose_m large", 2, "a plain loop"}, "32f order 2048", [] {
+    compare({"Transpose_m large", 2, "plain loop"}, "32f order 2048", [] {
         constexpr int order = 2048, row = order * sizeof(float);
         const Numbers<float> a(order * order), d(order * order);
         return Contest{[=] { return zelmTranspose_m_32f(a.data(), row, 4, order, order, d.data(), row, 4); },
@@ -71,7 +71,7 @@ const Cases cases([] {
                        }};
     });
 
-    compareOrders({"Copy_ma dense", 1, "a plain loop"}, []<class T, int N>() {
+    compareOrders({"Copy_ma dense", 1, "plain loop"}, []<class T, int N>() {
         constexpr int element = sizeof(T), row = N * element, matrix = N * row;
         const Numbers<T> a(N * N * objectCount), d(N * N * objectCount);
         return Contest{[=] {
@@ -83,7 +83,7 @@ const Cases cases([] {
                        }};
     });
 
-    compareOrders({"Copy_ma per object", 1, "a plain loop"}, []<class T, int N>() {
+    compareOrders({"Copy_ma per object", 1, "plain loop"}, []<class T, int N>() {
         constexpr int element = sizeof(T), row = N * element;
         const Numbers<T> a(N * N * objectCount), d(N * N * objectCount);
         const auto src = pointersInto(a, objectCount, N * N), dst = pointersInto(d, objectCount, N * N);
@@ -96,7 +96,7 @@ const Cases cases([] {
                        }};
     });
 
-    compareOrders({"Copy_ma per element", 1, "a plain loop"}, []<class T, int N>() {
+    compareOrders({"Copy_ma per element", 1, "plain loop"}, []<class T, int N>() {
         constexpr int matrix = N * N * sizeof(T);
         const Numbers<T> a(N * N * objectCount), d(N * N * objectCount);
         const auto src = pointersInto(a, N * N, 1), dst = pointersInto(d, N * N, 1);
@@ -110,7 +110,7 @@ const Cases cases([] {
             }};
     });
 
-    compareOrders({"Extract_va strided", 1, "a run-time loop"}, []<class T, int N>() {
+    compareOrders({"Extract_va strided", 1, "plain loop"}, []<class T, int N>() {
         constexpr int element = 2 * sizeof(T), vector = N * element; // every other number
         const Numbers<T> a(2 * N * objectCount), d(N * objectCount);
         return Contest{[=] {
