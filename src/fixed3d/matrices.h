@@ -36,8 +36,13 @@ Quad combineRows(Quad v, const Mat4& m) {
 }
 
 inline Mat4 multiply(const Mat4& a, const Mat4& b) {
-    const auto row = [&](int r) { return combineRows<4>(a.rows[r], b); };
-    return {row(0), row(1), row(2), row(3)};
+    Mat4 product;
+    ZELM_UNROLL
+    for (int r = 0; r < 4; ++r) {
+        product.rows[r] = combineRows<4>(a.rows[r], b);
+        computeNow(product.rows[r]);
+    }
+    return product;
 }
 
 inline Mat4 multiplyTransposed(const Mat4& a, const Mat4& b) { return transposed(multiply(a, b)); }

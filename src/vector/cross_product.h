@@ -32,7 +32,9 @@ ZELM_INLINE void crossPacked(A first, B second, D d) {
 
 template <class A, class B, class D>
 [[gnu::flatten]] void crossAll(A a, B b, D d, Slice slice) {
-    for (Index n = slice.first; n < slice.end(); ++n)
+    const Index end = slice.end();
+#pragma GCC unroll 2
+    for (Index n = slice.first; n < end; ++n)
         if constexpr (hasPackedRows<D>)
             crossPacked(a[n], b[n], d[n]);
         else
