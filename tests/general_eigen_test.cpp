@@ -274,6 +274,13 @@ TYPED_TEST(GeneralEigen, ResolvesCloseAndSmallEigenvalues) {
     expectNear(small.im, {1, -1}, eps<TypeParam> / 2);
 }
 
+TYPED_TEST(GeneralEigen, FindsAPairBesideAnEntryThatNeedsScaling) {
+    const double huge = sizeof(TypeParam) == 4 ? 0x1p45 : 0x1p405;
+    const Problem<TypeParam> p(values, 3, 1, byRows({huge, 0, 0, 0, 0, -1, 0, 1, 0}));
+    ASSERT_EQ(p.run(), StatusOk);
+    expectNear(p.im, {0, 1, -1});
+}
+
 TYPED_TEST(GeneralEigen, StopsAtAMatrixThatDoesNotConverge) {
     // NaN keeps three rows of matrix 1 together. The last splits off, and must come back at its true scale.
     const double large = sizeof(TypeParam) == 4 ? 0x1p60 : 0x1p600;

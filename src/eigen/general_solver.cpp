@@ -25,6 +25,9 @@ public:
 
     T largest() const { return largest_; }
 
+    // What has become of the caller's 1.
+    T unit() const { return factors_[0] * factors_[1]; }
+
     // An imaginary part never underflows to zero, since it is what tells the caller that two columns are a pair.
     ZELM_INLINE void undo(Column<T> re, Column<T> im, Index begin, Index end) const {
         constexpr T least = std::numeric_limits<T>::denorm_min();
@@ -78,8 +81,10 @@ template <class T, class Order>
     clearReflectors(h);
 
     const T noise = epsilon<T> * std::min(T(1), scaling.largest());
-    const Index unsolved =
-        wantsVectors ? iterate<T, Order, true>({h, z, re, im, noise}) : iterate<T, Order, false>({h, z, re, im, noise});
+    // Eigenvalues alone deflate at epsilon in the caller's units, so that one huge entry does not hide the others.
+    const T absolute = std::min(noise, std::max(epsilon<T> * scaling.unit(), smallNumber<T>(n)));
+    const Index unsolved = wantsVectors ? iterate<T, Order, true>({h, z, re, im, noise, smallNumber<T>(n)})
+                                        : iterate<T, Order, false>({h, z, re, im, noise, absolute});
     Status status = unsolved == 0 ? StatusOk : StatusNoConvergence;
     if (status == StatusOk && wantsVectors)
         status = findVectors(passes, h, z, work, im);

@@ -12,8 +12,8 @@ template <class T, class Order, bool KeepsForm>
 struct SchurIteration {
     Square<T, Order> h, z;
     Column<T> re, im;
-    T noise;                                                // the rounding error of the largest entry, at most eps
-    T negligible = KeepsForm ? smallNumber<T>(h.n) : noise; // a subdiagonal entry up to this always splits the matrix
+    T noise;      // the rounding error of the largest entry, at most eps
+    T negligible; // a subdiagonal entry up to this always splits the matrix
 
     // Splits blocks off from the bottom up, and returns how many rows were left when the sweeps ran out.
     ZELM_INLINE Index run() {
