@@ -20,10 +20,7 @@ struct ReversedMinus {
 
 namespace addsub {
 
-// The unusual orders of checks.
 using StridesBeforeSizes = Checks<Check::Pointers, Check::Count, Check::Strides, Check::Sizes>;
-using CountAfterStrides = Checks<Check::Pointers, Check::Sizes, Check::Strides, Check::Count, Check::Offsets>;
-using CountAfterOffsets = Checks<Check::Pointers, Check::Sizes, Check::Strides, Check::Offsets, Check::Count>;
 
 // Work estimates for vectors.
 enum class Estimate {

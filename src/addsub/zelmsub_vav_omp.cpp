@@ -2,9 +2,6 @@
 
 namespace own {
 
-using addsub::CountAfterOffsets;
-using addsub::CountAfterStrides;
-
 // dst[n][k] = src1[n][k] - src2[k]
 ZELM_THREADED(zelmSub_vav_32f, VectorSum<Minus, Standard<float>, VectorArray, Vector, CountAfterStrides>);
 ZELM_THREADED(zelmSub_vav_32f_L, VectorSum<Minus, PerObject<float>, VectorArray, Vector, CountAfterOffsets>);

@@ -82,7 +82,6 @@ struct Layout {
     using Element = T;
     static constexpr Addressing addressing = A;
     static constexpr bool isStandard = A == Addressing::Standard;
-    static constexpr bool isPerObject = A == Addressing::PerObject;
     static constexpr bool isPerElement = A == Addressing::PerElement;
 };
 

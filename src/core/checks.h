@@ -67,4 +67,8 @@ struct Checks {
 
 using UsualChecks = Checks<Check::Pointers, Check::Count, Check::Sizes, Check::Match, Check::Strides, Check::Offsets>;
 
+// The orders of those sums and cross products that take the count late.
+using CountAfterStrides = Checks<Check::Pointers, Check::Sizes, Check::Strides, Check::Count, Check::Offsets>;
+using CountAfterOffsets = Checks<Check::Pointers, Check::Sizes, Check::Strides, Check::Offsets, Check::Count>;
+
 } // namespace own

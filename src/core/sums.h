@@ -61,6 +61,8 @@ inline constexpr SumTrees ascending{"012", "0123", "01234", "012345"};
 inline constexpr SumTrees pairwise{"012", "(01)(23)", "((01)(23))4", "((01)(23))(45)"};
 // In index order, but from four terms on the last one leads.
 inline constexpr SumTrees lastFirst{"012", "3012", "40123", "501234"};
+// A running sum that starts with the last two terms.
+inline constexpr SumTrees tailFirst{"120", "2310", "34201", "453012"};
 } // namespace trees
 
 // Continues a sum with terms begin to end - 1, one after the other.

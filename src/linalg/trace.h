@@ -7,7 +7,7 @@
 namespace own::traces {
 
 // The orders of summation for matrices with gaps between their elements. All others add in index order.
-inline constexpr SumTrees tailFirst{"120", "2310", "34201", "453012"};
+using trees::tailFirst;
 inline constexpr SumTrees paired{"012", "0123", "20134", "453012"}; // in a standard array, but for an odd last one
 
 template <SumTree Tree, class Array, class Results>

@@ -41,10 +41,6 @@ template <class A, class B, class D>
             crossStrided(a[n], b[n], d[n]);
 }
 
-// The orders of checks that take the count late.
-using CountLast = Checks<Check::Pointers, Check::Strides, Check::Offsets, Check::Count>;
-using CountAfterStrides = Checks<Check::Pointers, Check::Strides, Check::Count, Check::Offsets>;
-
 template <class L, class FormA, class FormB, class Order = UsualChecks>
 struct CrossProduct {
     Source<L, FormA> a;

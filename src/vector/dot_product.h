@@ -16,7 +16,7 @@ inline constexpr SumTrees alternate{"012", "(02)(13)", "((02)(13))4", "(0(24))(1
 // Running sums that start among the last terms.
 inline constexpr SumTrees lastTwoFirst{"012", "3012", "34012", "450123"};
 inline constexpr SumTrees lastThenMiddle{"120", "3120", "42301", "534012"};
-inline constexpr SumTrees lastTwoThenMiddle{"120", "2310", "34201", "453012"};
+using trees::tailFirst;
 
 // The _P layout has no contiguous case, so its rows name only one set of orders.
 template <class L, class FormA, class FormB, class Strided, class Contiguous = Strided>
