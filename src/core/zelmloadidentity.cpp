@@ -8,7 +8,15 @@ namespace {
 using CountBeforeOffset = Checks<Check::Pointers, Check::Sizes, Check::Count, Check::InnerStrides, Check::Offsets>;
 using OffsetBeforeCount = Checks<Check::Pointers, Check::Sizes, Check::Offsets, Check::Count>;
 
-template <class L, class Order = CountBeforeOffset>
+// The rows of a 4x4 matrix go in the order of the constant rows (1, 0, 0, 0), (0, 0, 1, 0), (0, 0, 0, 1), (0, 1, 0, 0).
+struct ConstantRowOrder {
+    static constexpr int row(int order, int k) {
+        constexpr int fourByFour[] = {0, 2, 3, 1};
+        return order == 4 ? fourByFour[k] : k;
+    }
+};
+
+template <class L, class Order = CountBeforeOffset, class Rows = movement::IndexOrder>
 struct LoadIdentity {
     Destination<L, MatrixArray> dst;
     MatrixSize size;
@@ -21,13 +29,13 @@ struct LoadIdentity {
 
     void run(Slice slice) const {
         const Shape shape = size.shape();
-        withViews([&](auto view) { movement::fillIdentities(view, shape, slice); }, shaped(dst, shape));
+        withViews([&](auto view) { movement::fillIdentities<Rows>(view, shape, slice); }, shaped(dst, shape));
     }
 };
 
 } // namespace
 
-ZELM_SERIAL(zelmLoadIdentity_ma_32f, LoadIdentity<Standard<float>>);
+ZELM_SERIAL(zelmLoadIdentity_ma_32f, LoadIdentity<Standard<float>, CountBeforeOffset, ConstantRowOrder>);
 ZELM_SERIAL(zelmLoadIdentity_ma_32f_L, LoadIdentity<PerObject<float>>);
 ZELM_SERIAL(zelmLoadIdentity_ma_32f_P, LoadIdentity<PerElement<float>, OffsetBeforeCount>);
 ZELM_SERIAL(zelmLoadIdentity_ma_64f, LoadIdentity<Standard<double>>);
