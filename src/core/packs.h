@@ -141,20 +141,16 @@ struct Pack {
 
 // a + b with a as the processor's first operand, so that where both are NaNs the result is a's. The compiler takes +
 // to commute and exchanges the operands as it likes, which changes nothing else.
-ZELM_INLINE float sumAsWritten(float a, float b) {
-    asm("addss %1, %0" : "+x"(a) : "xm"(b));
-    return a;
-}
-ZELM_INLINE double sumAsWritten(double a, double b) {
-    asm("addsd %1, %0" : "+x"(a) : "xm"(b));
-    return a;
-}
-ZELM_INLINE Pack<float> sumAsWritten(Pack<float> a, Pack<float> b) {
-    asm("addps %1, %0" : "+x"(a.lanes) : "x"(b.lanes)); // a memory operand would have to be aligned
-    return a;
-}
-ZELM_INLINE Pack<double> sumAsWritten(Pack<double> a, Pack<double> b) {
-    asm("addpd %1, %0" : "+x"(a.lanes) : "x"(b.lanes));
+template <class V>
+ZELM_INLINE V sumAsWritten(V a, V b) {
+    if constexpr (std::is_same_v<V, float>)
+        asm("addss %1, %0" : "+x"(a) : "xm"(b));
+    else if constexpr (std::is_same_v<V, double>)
+        asm("addsd %1, %0" : "+x"(a) : "xm"(b));
+    else if constexpr (isSingle<typename V::Element>)
+        asm("addps %1, %0" : "+x"(a.lanes) : "x"(b.lanes)); // a memory operand would have to be aligned
+    else
+        asm("addpd %1, %0" : "+x"(a.lanes) : "x"(b.lanes));
     return a;
 }
 

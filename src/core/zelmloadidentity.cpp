@@ -5,7 +5,6 @@
 namespace own {
 namespace {
 
-using CountBeforeOffset = Checks<Check::Pointers, Check::Sizes, Check::Count, Check::InnerStrides, Check::Offsets>;
 using OffsetBeforeCount = Checks<Check::Pointers, Check::Sizes, Check::Offsets, Check::Count>;
 
 // The rows of a 4x4 matrix go in the order of the constant rows (1, 0, 0, 0), (0, 0, 1, 0), (0, 0, 0, 1), (0, 1, 0, 0).
@@ -16,16 +15,13 @@ struct ConstantRowOrder {
     }
 };
 
-template <class L, class Order = CountBeforeOffset, class Rows = movement::IndexOrder>
+template <class L, class Order = InnerStridesFirst, class Rows = movement::IndexOrder>
 struct LoadIdentity {
     Destination<L, MatrixArray> dst;
     MatrixSize size;
     Count count;
 
-    Status check() const {
-        const Status status = Order::run(dst, size, count);
-        return status == StatusOk && count > 1 ? Checks<Check::ObjectStrides>::run(dst) : status;
-    }
+    Status check() const { return ThenObjectStrides<Order>::run(count, dst, size, count); }
 
     void run(Slice slice) const {
         const Shape shape = size.shape();
@@ -35,7 +31,7 @@ struct LoadIdentity {
 
 } // namespace
 
-ZELM_SERIAL(zelmLoadIdentity_ma_32f, LoadIdentity<Standard<float>, CountBeforeOffset, ConstantRowOrder>);
+ZELM_SERIAL(zelmLoadIdentity_ma_32f, LoadIdentity<Standard<float>, InnerStridesFirst, ConstantRowOrder>);
 ZELM_SERIAL(zelmLoadIdentity_ma_32f_L, LoadIdentity<PerObject<float>>);
 ZELM_SERIAL(zelmLoadIdentity_ma_32f_P, LoadIdentity<PerElement<float>, OffsetBeforeCount>);
 ZELM_SERIAL(zelmLoadIdentity_ma_64f, LoadIdentity<Standard<double>>);
