@@ -250,14 +250,26 @@ TYPED_TEST(ElementWise, ChecksItsArguments) {
         expectChecks(subject.function, Problem<TypeParam>(subject, {1, 1, 3}).arguments(), checksOf(subject));
 }
 
+// The least count of objects of rows by columns for which an export forks.
+int leastThreadedCount(const Subject& subject, bool contiguous, int rows, int columns) {
+    const Group& group = subject.group;
+    const Export& function = subject.function;
+    const int threshold = group.threshold({function.layout(), function.name().ends_with("32f_L"), contiguous});
+    return leastCount([&](int n) { return group.estimate(rows * columns, n) > threshold; });
+}
+
+// Puts elements between those of the destination, which makes a call not contiguous.
+Placements contiguousIf(bool contiguous) {
+    return {.dst = contiguous ? placements::dense : Placement{.elementGap = 1}};
+}
+
 template <class T>
 void expectThreadsFromThreshold(const Subject& subject, bool contiguous) {
     const Export& function = subject.function;
     const Group& group = subject.group;
-    const int threshold = group.threshold({function.layout(), function.name().ends_with("32f_L"), contiguous});
     const int rows = subject.isOnVectors() ? 1 : 4, columns = group.estimate == countAlone ? 2 : 4;
-    const int count = leastCount([&](int n) { return group.estimate(rows * columns, n) > threshold; });
-    const Placements where{.dst = contiguous ? placements::dense : Placement{.elementGap = 1}};
+    const int count = leastThreadedCount(subject, contiguous, rows, columns);
+    const Placements where = contiguousIf(contiguous);
     const auto problem = [&](int n) { return Problem<T>(subject, {n, rows, columns}, where); };
 
     const bool threaded = function.name() != "zelmSub_vva_64f_P";
@@ -285,6 +297,51 @@ TYPED_TEST(ElementWise, UsesThreadsFromItsThreshold) {
             if (subject.function.layout() != Layout::PerElement)
                 expectThreadsFromThreshold<TypeParam>(subject, false);
         }
+}
+
+template <class T>
+T quietNan(int payload) {
+    using Bits = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
+    const Bits bits = (sizeof(T) == 4 ? 0x7FC00000 : 0x7FF8000000000000) + payload;
+    T value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+// Where both terms are NaNs, one SSE2 addition or subtraction gives the first one's, and so must every path, serial
+// or threaded. The compiler would exchange the terms of a sum as it liked.
+TYPED_TEST(ElementWise, GivesTheNanOfTheFirstTerm) {
+    using T = TypeParam;
+    using namespace placements;
+    const T first = quietNan<T>(1), second = quietNan<T>(2);
+    constexpr Placement spread{.elementGap = 1};
+    const Placements mixes[] = {{dense, dense, dense},       {aligned, aligned, aligned}, {oddAddress, padded, dense},
+                                {strided, aligned, strided}, {spread, spread, spread},    {spread, dense, spread}};
+    for (const Subject& subject : subjects<T>()) {
+        if (subject.operation.starts_with("Mul"))
+            continue;
+        std::vector<std::pair<Extent, Placements>> cases;
+        for (const Extent extent : extentsFor(subject))
+            for (const Placements& where : mixes)
+                cases.emplace_back(extent, where);
+        const int rows = subject.isOnVectors() ? 1 : 3;
+        if (subject.group.estimate != nullptr)
+            for (const int columns : {3, 7})
+                for (const bool contiguous : {true, false})
+                    if (contiguous || subject.function.layout() != Layout::PerElement)
+                        cases.emplace_back(
+                            Extent{leastThreadedCount(subject, contiguous, rows, columns), rows, columns},
+                            contiguousIf(contiguous));
+        const ScriptedCore core(3);
+        for (const auto& [extent, where] : cases) {
+            const Problem<T> problem(subject, extent, where);
+            problem.a.assign({first});
+            problem.b.assign({second});
+            ASSERT_EQ(subject.function.call(problem.arguments()), StatusOk);
+            EXPECT_TRUE(holds(problem.dst, [&](int, int, int) { return subject.reversed ? second : first; }))
+                << subject.function.name() << ", " << extent.count << " of " << extent.rows << " by " << extent.columns;
+        }
+    }
 }
 
 } // namespace

@@ -141,6 +141,89 @@ TYPED_TEST(Movement, LoadsIdentities) {
             }
 }
 
+// Where the caller lets elements of the destination overlap, the order of the stores shows. Matrix by matrix and row
+// by row, zeros in column order and then the one; zelmLoadIdentity_ma_32f, where a row's floats are consecutive,
+// stores a 4x4 matrix's rows in the order 0, 2, 3, 1.
+template <class T>
+struct OverlappingIdentities {
+    struct Steps {
+        int object, row, element; // counted in elements
+    };
+
+    Layout layout;
+    int width, height, count;
+    Steps steps;
+    int misalignment; // of the first element from a multiple of 16 bytes, in elements
+
+    alignas(16) mutable T memory[64]{};
+
+    T* element(int n, int r, int c) const {
+        return memory + misalignment + n * steps.object + r * steps.row + c * steps.element;
+    }
+
+    std::vector<T> byTheOrderOfStores() const {
+        std::iota(memory, memory + 64, T(100));
+        std::vector<int> rows(height);
+        std::iota(rows.begin(), rows.end(), 0);
+        if (sizeof(T) == 4 && layout == Layout::Standard && steps.element == 1 && width == 4 && height == 4)
+            rows = {0, 2, 3, 1};
+        for (int n = 0; n < count; ++n)
+            for (const int r : rows) {
+                for (int c = 0; c < width; ++c)
+                    *element(n, r, c) = 0;
+                if (r < width)
+                    *element(n, r, r) = 1;
+            }
+        return {memory, memory + 64};
+    }
+
+    std::vector<T> byTheLibrary() const {
+        std::iota(memory, memory + 64, T(100));
+        constexpr int bytes = sizeof(T);
+        std::vector<T*> objects, elements;
+        for (int n = 0; n < count; ++n)
+            objects.push_back(element(n, 0, 0));
+        for (int r = 0; r < height; ++r)
+            for (int c = 0; c < width; ++c)
+                elements.push_back(element(0, r, c));
+        const Export function = exportOf<T>("LoadIdentity_ma", layout);
+        const Arguments arguments =
+            layout == Layout::Standard
+                ? Arguments(element(0, 0, 0), steps.object * bytes, steps.row * bytes, steps.element * bytes)
+            : layout == Layout::PerObject ? Arguments(objects.data(), 0, steps.row * bytes, steps.element * bytes)
+                                          : Arguments(elements.data(), 0, steps.object * bytes);
+        EXPECT_EQ(function.call(Arguments(arguments).add(Size{width}, Size{height}, Count{count})), StatusOk);
+        return {memory, memory + 64};
+    }
+};
+
+TYPED_TEST(Movement, LoadsIdentitiesInOrderWhereTheyOverlap) {
+    using Identities = OverlappingIdentities<TypeParam>;
+    const struct {
+        int width, height, count;
+        typename Identities::Steps steps;
+        int misalignment;
+    } cases[] = {
+        {4, 4, 1, {0, 1, 1}, 0}, {4, 4, 1, {0, 1, 1}, 1}, {4, 4, 2, {6, 2, 1}, 0},  {4, 4, 3, {4, 4, 1}, 0},
+        {3, 3, 2, {5, 1, 1}, 0}, {3, 3, 2, {4, 2, 1}, 1}, {5, 5, 1, {0, 2, 1}, 0},  {6, 6, 2, {9, 3, 1}, 1},
+        {4, 4, 1, {0, 1, 2}, 0}, {2, 5, 1, {0, 1, 1}, 0}, {12, 2, 1, {0, 5, 1}, 1},
+    };
+    for (const Layout layout : {Layout::Standard, Layout::PerObject, Layout::PerElement})
+        for (const auto& c : cases) {
+            const Identities identities{layout, c.width, c.height, c.count, c.steps, c.misalignment};
+            EXPECT_EQ(identities.byTheLibrary(), identities.byTheOrderOfStores())
+                << exportOf<TypeParam>("LoadIdentity_ma", layout).name() << ", " << c.count << " of " << c.height
+                << " by " << c.width << " at steps " << c.steps.object << ", " << c.steps.row << ", "
+                << c.steps.element;
+        }
+}
+
+TEST(OverlappingMovement, LoadsA4x4IdentityByItsConstantRows) {
+    alignas(16) float memory[7];
+    ASSERT_EQ(zelmLoadIdentity_ma_32f(memory, 0, 4, 4, 4, 4, 1), StatusOk);
+    EXPECT_EQ(std::vector<float>(memory, memory + 7), (std::vector<float>{1, 0, 1, 0, 0, 0, 1}));
+}
+
 TYPED_TEST(Movement, ChecksItsArguments) {
     constexpr Extent shape{2, 2, 3};
     const CheckOrder stridesFirst{Check::Pointers,     Check::Sizes,   Check::Count,

@@ -5,8 +5,9 @@
 
 namespace own {
 
+// Where both are NaNs, every path gives a's, as Minus does.
 struct Plus {
-    ZELM_INLINE auto operator()(auto a, auto b) const { return a + b; }
+    ZELM_INLINE auto operator()(auto a, auto b) const { return sumAsWritten(a, b); }
 };
 
 struct Minus {

@@ -67,6 +67,21 @@ struct Checks {
 
 using UsualChecks = Checks<Check::Pointers, Check::Count, Check::Sizes, Check::Match, Check::Strides, Check::Offsets>;
 
+// The orders of the operations that take the count after the sizes: Extract and the symmetric eigenproblem, and
+// Copy and LoadIdentity, which test the objectStrides apart (see ThenObjectStrides).
+using CountAfterSizes = Checks<Check::Pointers, Check::Sizes, Check::Count, Check::Offsets, Check::Strides>;
+using InnerStridesFirst = Checks<Check::Pointers, Check::Sizes, Check::Count, Check::InnerStrides, Check::Offsets>;
+
+// An order of checks followed by the test of the objectStrides, which only a call on more than one object makes.
+template <class Order>
+struct ThenObjectStrides {
+    template <class... Arguments>
+    ZELM_INLINE static Status run(int count, const Arguments&... arguments) {
+        const Status status = Order::run(arguments...);
+        return status == StatusOk && count > 1 ? Checks<Check::ObjectStrides>::run(arguments...) : status;
+    }
+};
+
 // The orders of those sums and cross products that take the count late.
 using CountAfterStrides = Checks<Check::Pointers, Check::Sizes, Check::Strides, Check::Count, Check::Offsets>;
 using CountAfterOffsets = Checks<Check::Pointers, Check::Sizes, Check::Strides, Check::Offsets, Check::Count>;

@@ -258,18 +258,12 @@ template <class Op, class A, class B, class D>
 
 // Packed rows that lie back to back are one longer row
 
-// Whether a step skips exactly so many elements. The product may not fit an Index.
-template <class View>
-ZELM_INLINE bool skips(Index step, Index elements) {
-    return step / bytesOf<ElementOf<View>> == elements;
-}
-
 template <class Array>
 ZELM_INLINE bool rowsAdjoin(const Array& array, Shape shape) {
     if constexpr (isUniform<Array>)
         return true;
     else
-        return skips<Array>(array[0].rowStep, shape.columns);
+        return rowsAreBackToBack(array[0], shape.columns);
 }
 
 template <class Array>
@@ -280,7 +274,7 @@ ZELM_INLINE bool objectsAdjoin(const Array& array, Index length) {
     if constexpr (isUniform<Array>)
         return true;
     else
-        return skips<Array>(array.objectStep, length);
+        return objectsAreBackToBack(array, {1, length});
 }
 
 // Maps several objects of one row each as a single run, if they lie back to back in all operands.
@@ -311,9 +305,7 @@ ZELM_INLINE bool mapAsStridedRun(const Op& op, const A& a, const B& b, const D& 
     if constexpr (isStridedArray<A> && isStridedArray<B> && D::packing == Packing::None) {
         const Index step = d.columnStep;
         const auto isRun = [&](const auto& array) {
-            const std::int64_t rowBytes = std::int64_t{step} * shape.columns;
-            return array.columnStep == step && (shape.rows == 1 || array.rowStep == rowBytes) &&
-                   array.objectStep == rowBytes * shape.rows;
+            return array.columnStep == step && isOneRun(array, shape) && objectsAreBackToBack(array, shape);
         };
         if (step != 0 && isRun(a) && isRun(b) && isRun(d)) {
             using T = ElementOf<D>;

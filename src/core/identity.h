@@ -5,15 +5,25 @@
 
 namespace own::movement {
 
-template <int N, class To>
+// The order in which rows are stored shows where the caller lets them overlap. Rows::row(order, k) is the k-th row
+// that the straight-line path stores.
+struct IndexOrder {
+    static constexpr int row(int, int k) { return k; }
+};
+
+template <int N, class Rows, class To>
 [[gnu::flatten]] void fillIdentityTiles(To to, Slice slice) {
     Small<ElementOf<To>, N, N> ones{};
     ZELM_UNROLL
     for (int i = 0; i < N; ++i)
         ones(i, i) = 1;
     const auto identity = loadTile<N, N>(denseObject(&ones(0, 0), N));
-    for (Index n = slice.first; n < slice.end(); ++n)
-        storeTile(to[n], identity);
+    for (Index n = slice.first; n < slice.end(); ++n) {
+        const auto matrix = to[n];
+        ZELM_UNROLL
+        for (int k = 0; k < N; ++k)
+            storeTileRow(matrix, identity, Rows::row(N, k));
+    }
 }
 
 template <class Object>
@@ -38,12 +48,12 @@ void fillIdentityRows(To to, Shape shape, Slice slice) {
     }
 }
 
-template <class To>
+template <class Rows, class To>
 void fillIdentities(To to, Shape shape, Slice slice) {
     const auto anyShape = [&] { fillIdentityRows(to, shape, slice); };
     if constexpr (hasPackedRows<To>)
         withOrder(
-            shape, [&](auto order) { fillIdentityTiles<order>(to, slice); }, anyShape);
+            shape, [&](auto order) { fillIdentityTiles<order, Rows>(to, slice); }, anyShape);
     else
         anyShape();
 }

@@ -35,9 +35,8 @@ template <class From, class To, class Rows, class Columns>
 
 template <class T>
 bool hasNoGaps(StridedArray<T> array, Shape shape, Index count) {
-    const Index rowBytes = shape.columns * bytesOf<T>;
-    return array.columnStep == bytesOf<T> && (shape.rows == 1 || array.rowStep == rowBytes) &&
-           (count == 1 || array.objectStep == shape.rows * rowBytes);
+    return array.columnStep == bytesOf<T> && isOneRun(array, shape) &&
+           (count == 1 || objectsAreBackToBack(array, shape));
 }
 
 // Moving a pack at a time differs from moving its elements in turn only if the target starts within the source pack.

@@ -139,6 +139,21 @@ struct Pack {
     ZELM_INLINE friend Mask<T> operator==(Pack a, Pack b) { return Mask<T>::of(a.lanes == b.lanes); }
 };
 
+// a + b with a as the processor's first operand, so that where both are NaNs the result is a's. The compiler takes +
+// to commute and exchanges the operands as it likes, which changes nothing else.
+template <class V>
+ZELM_INLINE V sumAsWritten(V a, V b) {
+    if constexpr (std::is_same_v<V, float>)
+        asm("addss %1, %0" : "+x"(a) : "xm"(b));
+    else if constexpr (std::is_same_v<V, double>)
+        asm("addsd %1, %0" : "+x"(a) : "xm"(b));
+    else if constexpr (isSingle<typename V::Element>)
+        asm("addps %1, %0" : "+x"(a.lanes) : "x"(b.lanes)); // a memory operand would have to be aligned
+    else
+        asm("addpd %1, %0" : "+x"(a.lanes) : "x"(b.lanes));
+    return a;
+}
+
 // Writes one float past the cache, to any address.
 ZELM_INLINE void streamElement(void* address, float value) {
     _mm_stream_si32(static_cast<int*>(address), loadElement<int>(&value));

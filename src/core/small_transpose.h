@@ -40,8 +40,7 @@ ZELM_INLINE void transposeGapless(From from, To to) {
 // Each matrix is loaded whole before any of it is stored.
 template <int N, class From, class To>
 [[gnu::noinline, gnu::flatten]] void transposeTiles(From from, To to, Slice slice) {
-    constexpr Index rowBytes = N * bytesOf<ElementOf<To>>;
-    if (N % 2 == 1 && from.rowStep == rowBytes && to.rowStep == rowBytes) {
+    if (N % 2 == 1 && rowsAreBackToBack(from, N) && rowsAreBackToBack(to, N)) {
         for (Index n = slice.first; n < slice.end(); ++n)
             transposeGapless<N>(from[n], to[n]);
     } else {

@@ -125,16 +125,20 @@ ZELM_INLINE Tile<ElementOf<Object>, R, C> loadTile(Object object) {
 }
 
 template <class Object, class T, int R, int C>
-ZELM_INLINE void storeTile(Object object, const Tile<T, R, C>& tile) {
+ZELM_INLINE void storeTileRow(Object object, const Tile<T, R, C>& tile, int row) {
     using Stored = Tile<T, R, C>;
     constexpr int last = Stored::packsPerRow - 1;
     ZELM_UNROLL
-    for (int r = 0; r < R; ++r) {
-        ZELM_UNROLL
-        for (int p = 0; p < last; ++p)
-            storePack<Stored::width>(object, r, p * Stored::width, tile.packs[r][p]);
-        storePack<Stored::lastLanes>(object, r, last * Stored::width, tile.packs[r][last]);
-    }
+    for (int p = 0; p < last; ++p)
+        storePack<Stored::width>(object, row, p * Stored::width, tile.packs[row][p]);
+    storePack<Stored::lastLanes>(object, row, last * Stored::width, tile.packs[row][last]);
+}
+
+template <class Object, class T, int R, int C>
+ZELM_INLINE void storeTile(Object object, const Tile<T, R, C>& tile) {
+    ZELM_UNROLL
+    for (int r = 0; r < R; ++r)
+        storeTileRow(object, tile, r);
 }
 
 namespace detail {

@@ -189,6 +189,27 @@ using ElementOf = typename View::Element;
 template <class... Views>
 inline constexpr bool hasPackedRows = ((Views::packing == Packing::Rows) && ...);
 
+// Runs: elements that follow each other at one step. The products may not fit an Index.
+
+// Whether each row of an object begins one element step after the last element of the row before. Arrays and
+// object views with rowStep and columnStep can tell.
+template <class View>
+ZELM_INLINE bool rowsAreBackToBack(const View& view, Index columns) {
+    return view.rowStep == std::int64_t{columns} * view.columnStep;
+}
+
+// Whether all elements of an object are one run: its rows are back to back, or it has only one.
+template <class View>
+ZELM_INLINE bool isOneRun(const View& view, Shape shape) {
+    return shape.rows == 1 || rowsAreBackToBack(view, shape.columns);
+}
+
+// Whether each object of an array that is one run continues the run of the object before.
+template <class Array>
+ZELM_INLINE bool objectsAreBackToBack(const Array& array, Shape shape) {
+    return array.objectStep == std::int64_t{shape.rows} * shape.columns * array.columnStep;
+}
+
 // Whether a view is an instance of one of the templates above.
 template <class View>
 inline constexpr bool isUniform = std::is_same_v<View, Uniform<ElementOf<View>>>;

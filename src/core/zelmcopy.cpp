@@ -5,20 +5,16 @@
 namespace own {
 namespace {
 
-using StridesFirst = Checks<Check::Pointers, Check::Sizes, Check::Count, Check::InnerStrides, Check::Offsets>;
 using OffsetsFirst = Checks<Check::Pointers, Check::Sizes, Check::Count, Check::Offsets, Check::InnerStrides>;
 
-template <class From, class To, class F, class Order = StridesFirst>
+template <class From, class To, class F, class Order = InnerStridesFirst>
 struct Copy {
     Source<From, F> src;
     Destination<To, F> dst;
     SizeOf<F> size;
     Count count;
 
-    Status check() const {
-        const Status status = Order::run(src, dst, size, count);
-        return status == StatusOk && count > 1 ? Checks<Check::ObjectStrides>::run(src, dst) : status;
-    }
+    Status check() const { return ThenObjectStrides<Order>::run(count, src, dst, size, count); }
 
     void run(Slice slice) const {
         const Shape shape = size.shape();

@@ -7,10 +7,9 @@
 namespace own {
 namespace {
 
-using PointersFirst = Checks<Check::Pointers, Check::Sizes, Check::Count, Check::Offsets, Check::Strides>;
 using SizesFirst = Checks<Check::Sizes, Check::Pointers, Check::Offsets>;
 
-template <class L, class F, class Order = PointersFirst>
+template <class L, class F, class Order = CountAfterSizes>
 struct Extract {
     Source<L, F> src;
     Dense<typename L::Element> dst;

@@ -7,8 +7,6 @@
 
 namespace own::symmetric {
 
-using EigenChecks = Checks<Check::Pointers, Check::Sizes, Check::Count, Check::Offsets, Check::Strides>;
-
 template <class T>
 std::uint64_t matrixBytes(int order) {
     return static_cast<std::uint64_t>(order) * order * sizeof(T);
@@ -25,7 +23,7 @@ struct EigenValuesSym {
 
     static constexpr auto threadQueries = ThreadQueries::Once;
 
-    Status check() const { return EigenChecks::run(src, buffer, values, order, count); }
+    Status check() const { return CountAfterSizes::run(src, buffer, values, order, count); }
     std::uint64_t scratchBytes() const { return matrixBytes<T>(order); }
 
     bool wantsThreads() const {
@@ -51,7 +49,7 @@ struct EigenValuesVectorsSym {
 
     static constexpr auto threadQueries = ThreadQueries::Once;
 
-    Status check() const { return EigenChecks::run(src, buffer, vectors, values, order, count); }
+    Status check() const { return CountAfterSizes::run(src, buffer, vectors, values, order, count); }
     std::uint64_t scratchBytes() const { return matrixBytes<T>(order); }
     bool wantsThreads() const { return (Work(order) * (Work(2) * order + 1) * count).isAbove(1700); }
 

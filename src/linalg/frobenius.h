@@ -89,7 +89,7 @@ ZELM_INLINE void storeFolded(Contiguous<T> src, T* dst, Slice slice, Partial par
 // Order 3 with a matrix in each lane. Rows back to back load faster as one.
 template <SumTree Tree, class T>
 ZELM_INLINE Slice storeGroupsOfOrder3(Contiguous<T> src, T* dst, Slice slice) {
-    if (rowsAreBackToBack(src, {3, 3}))
+    if (rowsAreBackToBack(src, 3))
         return storeGroups(dst, slice,
                            [&](Index n) ZELM_INLINED { return sumByElements<Tree, 9>(loadLanes<1, 9>(src, n)); });
     return storeGroups(dst, slice,
@@ -157,7 +157,7 @@ ZELM_INLINE auto sumInArray(Object a, Shape shape) {
         if constexpr (std::is_same_v<Array, ListedArray<const double>>) {
             if (shape.columns == 3 && shape.rows != 3)
                 return sumRowPairs(a, shape);
-            if (shape.columns == 4 && rowsAreBackToBack(a, shape))
+            if (shape.columns == 4 && rowsAreBackToBack(a, shape.columns))
                 return sumLastColumnFirst<4>(a, shape);
         }
         if (isNarrow(shape))

@@ -51,15 +51,10 @@ struct Run {
     ZELM_INLINE auto* address() const { return start.address(0, 0); }
 };
 
-template <class View>
-ZELM_INLINE bool rowsAreBackToBack(View view, Shape shape) {
-    return view.rowStep == static_cast<std::int64_t>(shape.columns) * view.columnStep;
-}
-
 // The shape whose rows are the longest runs of a matrix.
 template <class Object>
 ZELM_INLINE Shape runsOf(Object a, Shape shape) {
-    return rowsAreBackToBack(a, shape) ? Shape{1, shape.elements()} : shape;
+    return rowsAreBackToBack(a, shape.columns) ? Shape{1, shape.elements()} : shape;
 }
 
 template <class Object>
@@ -116,7 +111,7 @@ ZELM_INLINE auto sumInOnePack(Object a, Shape shape, Peel peel) {
 // That for a contiguous matrix, with the blocks on multiples of 16 bytes. Floats are peeled only in a single run.
 template <class Object>
 ZELM_INLINE auto sumAlignedBlocks(Object a, Shape shape) {
-    const bool oneRun = rowsAreBackToBack(a, shape);
+    const bool oneRun = rowsAreBackToBack(a, shape.columns);
     return sumInOnePack<false>(a, runsOf(a, shape), [&](auto run) ZELM_INLINED -> Index {
         const auto address = reinterpret_cast<std::uintptr_t>(run.address());
         if constexpr (isSingle<ElementOf<Object>>)
@@ -149,7 +144,7 @@ template <class Object>
 ZELM_INLINE auto sumNarrow(Object a, Shape shape) {
     if (shape.columns == 3)
         return sumByElements<"012345678", 3>(a);
-    if (!rowsAreBackToBack(a, shape))
+    if (!rowsAreBackToBack(a, shape.columns))
         return sumFoldingRows<schemes::sequential>(a, shape);
     if (shape.columns == 4)
         return sumByRows(a, shape, [](auto sum, auto row) ZELM_INLINED { return sum + treeSum<"0123">(row); });
@@ -159,7 +154,7 @@ ZELM_INLINE auto sumNarrow(Object a, Shape shape) {
 // Rows of three elements, the even ones in one sum and the odd ones in another.
 template <class Object>
 ZELM_INLINE auto sumRowPairs(Object a, Shape shape) {
-    const bool oneRun = rowsAreBackToBack(a, shape);
+    const bool oneRun = rowsAreBackToBack(a, shape.columns);
     ElementOf<Object> even = 0, odd = 0;
     for (Index r = 1; r < shape.rows; r += 2) {
         const auto upper = rowOf(a, shape, r - 1);
