@@ -122,7 +122,7 @@ template <FinalTest Test, class Src, class Dst, class T>
             work.load([&](Index r, Index c) { return src(r + (r >= i), c + (c >= j)); }, order - 1);
             const auto part = findPivots<Multipliers::ByReciprocal>(work, order - 1, smallestNormal<T>);
             const T minor = part.complete ? (part.last * part.sign) * part.product : 0;
-            dst.set(j, i, negatedIf((i + j) % 2 == 1, minor * scale));
+            dst.set(j, i, (minor * scale) * atRunTime(T((i + j) % 2 == 1 ? -1 : 1))); // keeps the sign of a NaN
         }
     return StatusOk;
 }
