@@ -89,7 +89,7 @@ struct Pivots {
 enum class Multipliers { ByDivision, ByReciprocal };
 
 template <Multipliers Kind, class T>
-Pivots<T> findPivots(Workspace<T> work, Index order, T tolerance) {
+Pivots<T> findPivots(const Workspace<T>& work, Index order, T tolerance) {
     const auto a = work.matrix;
     const auto rows = work.rows;
     T product = 1, sign = 1;
