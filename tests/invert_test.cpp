@@ -1,4 +1,6 @@
 // Invert.
+#include <numeric>
+
 #include "square_matrices.h"
 
 namespace test::square {
@@ -115,6 +117,37 @@ TYPED_TEST(Invert, SharedMinorsFixZerosAndSums) {
             EXPECT_TRUE(p.gives({b, b, b, -b, b, b, b, -b, -h, h, -h, h, -h, -h, h, h}));
         else
             EXPECT_EQ(p.run(), StatusSingular);
+    }
+}
+
+// Each cofactor's elimination starts from the whole row order 0 .. n - 1, which the last one leaves as it found it.
+TYPED_TEST(Invert, LeavesTheRowOrderOfTheLastCofactor) {
+    using T = TypeParam;
+    std::vector<T> seven(49, 1);
+    for (int k = 0; k < 7; ++k)
+        seven[k * 8] = 4;
+    seven[42] = 10; // the whole matrix's first exchange moves row 6
+    for (const Export& function : bothShapes<T>("Invert"))
+        for (const auto& elements : {std::vector<T>{1, 2, 3, 4}, seven}) {
+            const Inversion<T> p(function, elements);
+            ASSERT_TRUE(p.succeeds());
+            std::vector<int> rows(p.order), ascending(p.order);
+            std::memcpy(rows.data(), p.scratch.address(0, 0, p.order * p.order), rows.size() * sizeof(int));
+            std::iota(ascending.begin(), ascending.end(), 0);
+            EXPECT_EQ(rows, ascending) << function.name() << ", order " << p.order;
+        }
+}
+
+// A cofactor times the reciprocal of the determinant is multiplied by -1 or 1, which keeps the sign of a NaN.
+TYPED_TEST(Invert, KeepsTheSignOfANaN) {
+    using T = TypeParam;
+    const T nan = std::numeric_limits<T>::quiet_NaN();
+    for (const Export& function : bothShapes<T>("Invert")) {
+        const Inversion<T> p(function, {nan, 1, 1, 1});
+        if (function.takesCount() && function.layout() == Layout::PerElement)
+            EXPECT_EQ(p.run(), StatusSingular); // it tests the last pivot instead of the determinant
+        else
+            EXPECT_TRUE(p.gives({nan, nan, nan, nan}));
     }
 }
 

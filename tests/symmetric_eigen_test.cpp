@@ -1,5 +1,6 @@
 // EigenValuesSym and EigenValuesVectorsSym.
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -318,6 +319,28 @@ TYPED_TEST(SymmetricEigen, ReportsSingularMatrices) {
     });
 }
 
+// Each Householder step may drop what lies below the subdiagonal when its squares sum to at most eps, which the
+// array kernels do in every step here, so that the largest eigenvalue is off by nearly sqrt((n - 1) eps).
+TYPED_TEST(SymmetricEigen, KeepsTheBoundOfItsHeader) {
+    using T = TypeParam;
+    const int n = 30;
+    const T d = T(std::sqrt(eps<T> / (n - 1)) * 0.999);
+    Square a(n);
+    for (int k = 0; k < n * n; ++k)
+        a.elements[k] = k % (n + 1) == 0 ? 1 : d;
+    const double norm = 1 + (n - 1) * double(d);
+    const double bound = 40 * eps<T> * norm + std::sqrt(2 * (n - 2) * eps<T> * std::max(1.0, 2 * norm));
+    onEveryRoad<T>(a, [&](const auto& call, ZelmStatus status) {
+        EXPECT_EQ(status, StatusOk);
+        double error = 0;
+        for (int k = 0; k < n; ++k)
+            error = std::max(error, std::abs(call.values(0, 0, k) - (k == 0 ? norm : 1 - double(d))));
+        EXPECT_LE(error, bound);
+        const bool drops = call.road.onArrays && !(call.road.withVectors && call.road.is("32f_L", true));
+        EXPECT_EQ(error > 0.9 * std::sqrt((n - 1) * eps<T>), drops);
+    });
+}
+
 TYPED_TEST(SymmetricEigen, LeavesIntermediateValuesWithoutConvergence) {
     // From the top: only the reduction has written values.
     onEveryRoad<TypeParam>({1, 0, 0, 0, 2, notANumber, 0, notANumber, 3}, [](const auto& call, ZelmStatus status) {
@@ -341,6 +364,91 @@ TYPED_TEST(SymmetricEigen, LeavesIntermediateValuesWithoutConvergence) {
 int firstThreadedCount(const Road& road, int n) {
     return road.withVectors ? 1700 / (n * (2 * n + 1)) + 1
                             : (road.is("32f_L", true) ? 40000 : 20000) / (n * (n + 1)) + 1;
+}
+
+// The closed form of order 2, step by step in the current rounding mode, for the matrix with rows (a, b) and (b, c).
+// Real is the working precision: double in the array kernels with vectors, T elsewhere.
+template <class T, class Real>
+[[gnu::noinline]] std::pair<Numbers, Square> solveOrderTwo(T a, T b, T c) {
+    const volatile Real zero = 0; // which the compiler cannot fold into 0 - 0 = +0
+    const Real e = eps<T>, t = Real(c) + a, dd = Real(a) - c, h2 = Real(b) + b;
+    const Real r = std::sqrt(dd * dd + h2 * h2);
+    const T lesserByDeterminant = T(a * c - b * b);
+    Numbers values{T(r * Real(0.5)), T(r * Real(-0.5))};
+    if (t > e || t < -e) {
+        values[0] = T((t > e ? r + t : t - r) * Real(0.5));
+        values[1] = lesserByDeterminant / T(values[0]);
+    }
+    const bool ascending = dd < -e;
+    const Real z = ascending ? dd - r : dd + r;
+    const auto cosineOf = [](Real tangent) { return Real(1 / std::sqrt(double(tangent * tangent) + 1)); };
+    Real x = 1, y = 0;
+    if (std::abs(z) > std::abs(h2)) {
+        const Real tangent = (zero - h2) / z;
+        y = cosineOf(tangent);
+        x = tangent * y;
+    } else if (!(std::abs(h2) <= e)) {
+        const Real tangent = (zero - z) / h2;
+        x = cosineOf(tangent);
+        y = tangent * x;
+    }
+    const bool sameSigns = (t < -e) == ascending;
+    const Real p = sameSigns ? zero - y : x, q = sameSigns ? x : y;
+    return {values, {T(p), T(zero - q), T(q), T(p)}};
+}
+
+TYPED_TEST(SymmetricEigen, SolvesOrderTwoInTheCallersRoundingMode) {
+    using T = TypeParam;
+    const Square cases[] = {{1, 0, 0, 1},       {1, 0, 0, 2},          {2, 0, 0, 1},  {3, 0, 0, 3},
+                            {2, 1, 1, 2},       {-2, 1, 1, -2},        {1, 2, 2, -1}, {0.3, 0.7, 0.7, -1.1},
+                            {1, 1e-3, 1e-3, 1}, {-0.4, 0.9, 0.9, 0.25}};
+    const std::pair<int, const char*> modes[] = {
+        {FE_TONEAREST, "to nearest"}, {FE_DOWNWARD, "downward"}, {FE_UPWARD, "upward"}, {FE_TOWARDZERO, "toward zero"}};
+    for (const auto& [mode, modeName] : modes)
+        for (const Road& road : roads<T>())
+            for (const int threads : {1, 3}) {
+                if (threads > 1 && !road.onArrays)
+                    continue;
+                SCOPED_TRACE(road.name() + ", rounding " + modeName + ", threads " + std::to_string(threads));
+                const ScriptedCore core(threads);
+                const int count = road.onArrays ? firstThreadedCount(road, 2) : 1;
+                for (std::size_t first = 0; first < std::size(cases); first += count) {
+                    std::vector<Square> matrices;
+                    for (int i = 0; i < count; ++i)
+                        matrices.push_back(cases[(first + i) % std::size(cases)]);
+                    const Call<T> call(road, matrices);
+                    std::fesetround(mode);
+                    const ZelmStatus status = call.run();
+                    std::vector<std::pair<Numbers, Square>> expected;
+                    for (int n = 0; n < count; ++n) {
+                        const T a = call.src(n, 0, 0), b = call.src(n, 0, 1), c = call.src(n, 1, 1);
+                        expected.push_back(road.withVectors && road.onArrays ? solveOrderTwo<T, double>(a, b, c)
+                                                                             : solveOrderTwo<T, T>(a, b, c));
+                    }
+                    std::fesetround(FE_TONEAREST);
+                    ASSERT_EQ(status, StatusOk);
+                    EXPECT_TRUE(holds(call.values, [&](int n, int, int k) { return T(expected[n].first[k]); }));
+                    if (road.withVectors) {
+                        EXPECT_TRUE(
+                            holds(call.vectors, [&](int n, int r, int k) { return T(expected[n].second(r, k)); }));
+                    }
+                }
+            }
+}
+
+// The case in known answers: the identity's vectors have negative zeros when rounding downward.
+TYPED_TEST(SymmetricEigen, RotatesTheIdentityByMinusZeroRoundingDownward) {
+    for (const Road& road : roads<TypeParam>())
+        if (road.withVectors) {
+            const Call<TypeParam> call(road, {Square{1, 0, 0, 1}});
+            std::fesetround(FE_DOWNWARD);
+            const ZelmStatus status = call.run();
+            std::fesetround(FE_TONEAREST);
+            EXPECT_EQ(status, StatusOk);
+            EXPECT_TRUE(holds(call.vectors, [](int, int r, int c) {
+                return TypeParam(r == c ? -0.0 : c == 0 ? 1 : -1);
+            })) << road.name();
+        }
 }
 
 TYPED_TEST(SymmetricEigen, StopsEachSliceAtItsFirstFailure) {

@@ -8,9 +8,12 @@
  * order, count, offsets, strides.
  *
  * Scale. Every tolerance is absolute, so matrices should have a norm near 1. Below, eps is 2^-23 for 32f and 2^-52
- * for 64f. Errors are normally within 40 eps |src|, but the reduction may drop elements of up to about sqrt(eps),
- * so for arbitrary input only 2 sqrt(eps) max(1, |src|) holds. Nothing guards against overflow: elements must stay
- * below about 1e18 (32f) or 1e153 (64f).
+ * for 64f, and |src| is the norm. Errors are normally within 40 eps |src|. But each of the order - 2 steps of the
+ * reduction may take a column for reduced and drop what lies below its subdiagonal, squares that sum to at most
+ * eps max(1, 2 |src|), so for arbitrary input only 40 eps |src| + sqrt(2 (order - 2) eps max(1, 2 |src|)) holds.
+ * Most matrix-array operations come near it, since they drop any such part whose squares sum to at most eps: for
+ * I + d (J - I) of order 30 with 29 d^2 just below eps (J all ones), the largest eigenvalue is off by 0.93
+ * sqrt(29 eps). Nothing guards against overflow: elements must stay below about 1e18 (32f) or 1e153 (64f).
  *
  * Failures. An array stops at its first failing matrix; with threads, each thread stops at its own first.
  *   StatusSingular       The product of the eigenvalues is at most eps in magnitude, as it is even for 0.1 times

@@ -259,6 +259,20 @@ ZELM_INLINE double squareRoot(double x) { return __builtin_sqrt(x); }
 ZELM_INLINE Pack<float> squareRoot(Pack<float> x) { return _mm_sqrt_ps(x.lanes); }
 ZELM_INLINE Pack<double> squareRoot(Pack<double> x) { return _mm_sqrt_pd(x.lanes); }
 
+// A value that the compiler must take as unknown. Even with -frounding-math it folds an exact sum of two values that
+// it knows, and gives a zero sum the sign that rounding to nearest gives: 0 - 0 becomes +0, although rounding downward
+// makes it -0. Arithmetic on a value passed through here happens at run time, in the caller's mode.
+template <std::floating_point T>
+ZELM_INLINE T atRunTime(T x) {
+    asm("" : "+x"(x));
+    return x;
+}
+template <class T>
+ZELM_INLINE Pack<T> atRunTime(Pack<T> x) {
+    asm("" : "+x"(x.lanes));
+    return x;
+}
+
 // The processor's 12-bit estimates of 1 / x and 1 / sqrt(x). Their bits differ between processors.
 ZELM_INLINE Pack<float> reciprocalEstimate(Pack<float> x) { return _mm_rcp_ps(x.lanes); }
 ZELM_INLINE Pack<float> reciprocalRootEstimate(Pack<float> x) { return _mm_rsqrt_ps(x.lanes); }
@@ -287,6 +301,13 @@ struct Scalar<Pack<T>> {
 };
 template <class V>
 using ScalarOf = typename Scalar<V>::Type;
+
+// 0 - x, at run time whatever the compiler knows of x. Unlike -x, it gives +0 for either zero when rounding to
+// nearest, and -0 for +0 when rounding downward.
+template <class V>
+ZELM_INLINE V fromZero(V x) {
+    return atRunTime(V(ScalarOf<V>(0))) - x;
+}
 
 // The calling thread's rounding mode, exception masks and treatment of subnormal numbers.
 class FloatingPointModes {

@@ -276,7 +276,7 @@ ZELM_INLINE void normalisePair(Column<T> u, Column<T> v, Index n) {
     const T modulus = squareRoot(largest);
     Rotation<T> phase{u[k] / modulus, v[k] / modulus};
     if (magnitude(u[k]) > magnitude(v[k]) && phase.cs < 0) // the shorter way, to the negative axis
-        phase = {0 - phase.cs, 0 - phase.sn};
+        phase = {fromZero(phase.cs), fromZero(phase.sn)};
     updateColumns(n, phase, u, v);
 }
 

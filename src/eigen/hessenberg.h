@@ -94,7 +94,7 @@ template <class T, class Order>
             reflectRows(q, k, k + 1, v, tau);
         q(k, k) = 1 - tau;
         for (Index i = k + 1; i < h.n; ++i)
-            q(i, k) = (0 - tau) * v[i];
+            q(i, k) = fromZero(tau) * v[i];
     });
 }
 

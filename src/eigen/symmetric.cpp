@@ -15,19 +15,19 @@ void writeVectorsOfOrder2(Real difference, Real coupling, Real gap, bool largerF
     const Real z = ascending ? difference - gap : difference + gap;
     Real x = 1, y = 0;
     if (magnitude(z) > magnitude(coupling)) {
-        const Real tangent = (0 - coupling) / z;
+        const Real tangent = fromZero(coupling) / z;
         y = cosineOf(tangent);
         x = tangent * y;
     } else if (!(magnitude(coupling) <= epsilon<T>)) {
-        const Real tangent = (0 - z) / coupling;
+        const Real tangent = fromZero(z) / coupling;
         x = cosineOf(tangent);
         y = tangent * x;
     }
     const bool quarterTurn = largerFirst != ascending;
-    const Real cosine = quarterTurn ? 0 - y : x, sine = quarterTurn ? x : y;
+    const Real cosine = quarterTurn ? fromZero(y) : x, sine = quarterTurn ? x : y;
     vectors.set(0, 0, T(cosine));
     vectors.set(1, 0, T(sine));
-    vectors.set(0, 1, T(0 - sine));
+    vectors.set(0, 1, T(fromZero(sine)));
     vectors.set(1, 1, T(cosine));
 }
 

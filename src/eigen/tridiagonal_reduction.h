@@ -40,7 +40,7 @@ struct Reflection {
         for (Index i = first; i < n; ++i) {
             identity.set(i, i, T(1 - scale * u(i) * u(i)));
             for (Index j = i + 1; j < n; ++j) {
-                const T element = T((0 - scale) * u(i) * u(j));
+                const T element = T(fromZero(scale) * u(i) * u(j));
                 identity.set(i, j, element);
                 identity.set(j, i, element);
             }

@@ -24,7 +24,7 @@ struct Turn {
         sineAndCosine(angle, s, c);
         sine = static_cast<float>(s);
         cosine = static_cast<float>(c);
-        minusSine = static_cast<float>(minus(s));
+        minusSine = static_cast<float>(fromZero(s));
     }
 };
 
@@ -57,7 +57,7 @@ inline Mat4 yawPitchRoll(float yawAngle, float pitchAngle, float rollAngle) {
     const float sY = yaw.sine, cY = yaw.cosine, sP = pitch.sine, cP = pitch.cosine, sR = roll.sine, cR = roll.cosine;
     return {quad(sY * sP * sR + cY * cR, sR * cP, sP * cY * sR - sY * cR, 0),
             quad(sY * sP * cR - cY * sR, cR * cP, sY * sR + sP * cY * cR, 0), //
-            quad(sY * cP, minus(sP), cY * cP, 0),                             //
+            quad(sY * cP, fromZero(sP), cY * cP, 0),                          //
             quad(0, 0, 0, 1)};
 }
 
@@ -69,7 +69,7 @@ Mat4 lookAt(Vec3 eye, Vec3 at, Vec3 up) {
     const Vec3 z = normalize(H == Left ? at - eye : eye - at);
     const Vec3 x = normalize(cross3(up, z));
     const Vec3 y = cross3(z, x);
-    const auto column = [&](Vec3 axis) { return quad(axis[X], axis[Y], axis[Z], minus(dot(axis, eye))); };
+    const auto column = [&](Vec3 axis) { return quad(axis[X], axis[Y], axis[Z], fromZero(dot(axis, eye))); };
     return transposed({column(x), column(y), column(z), quad(0, 0, 0, 1)});
 }
 
@@ -78,7 +78,8 @@ template <Hand H>
 struct Depth {
     float alongZ, backwards;
 
-    Depth(float zn, float zf) : alongZ(H == Left ? zf - zn : zn - zf), backwards(H == Left ? minus(alongZ) : alongZ) {}
+    Depth(float zn, float zf)
+        : alongZ(H == Left ? zf - zn : zn - zf), backwards(H == Left ? fromZero(alongZ) : alongZ) {}
 };
 
 template <Hand H>
@@ -95,7 +96,7 @@ Mat4 ortho(float width, float height, float zn, float zf) {
 
 template <Hand H>
 Mat4 orthoOffCenter(float l, float r, float b, float t, float zn, float zf) {
-    return shiftedOrtho<H>(r - l, t - b, (l + r) / minus(r - l), (b + t) / minus(t - b), zn, zf);
+    return shiftedOrtho<H>(r - l, t - b, (l + r) / fromZero(r - l), (b + t) / fromZero(t - b), zn, zf);
 }
 
 template <Hand H>
@@ -113,7 +114,7 @@ Mat4 perspective(float width, float height, float zn, float zf) {
 template <Hand H>
 Mat4 perspectiveOffCenter(float l, float r, float b, float t, float zn, float zf) {
     const auto shear = [](float low, float high) {
-        return (low + high) / (H == Left ? minus(high - low) : high - low);
+        return (low + high) / (H == Left ? fromZero(high - low) : high - low);
     };
     return frustum<H>((zn + zn) / (r - l), (zn + zn) / (t - b), shear(l, r), shear(b, t), zn, zf);
 }
@@ -125,7 +126,7 @@ Mat4 perspectiveFov(float fovY, float aspect, float zn, float zf) {
     const float scaleY = cosine / sine;
     Mat4 m = frustum<H>(scaleY / aspect, scaleY, 0, 0, zn, zf);
     if constexpr (H == Left) // this form alone negates the numerator
-        m.rows[3] = quad(0, 0, minus(zn * zf) / (zf - zn), 0);
+        m.rows[3] = quad(0, 0, fromZero(zn * zf) / (zf - zn), 0);
     return m;
 }
 

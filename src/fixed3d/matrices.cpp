@@ -35,7 +35,7 @@ std::optional<Inversion> invert(Mat4 m) {
             }
     }
 
-    Inversion result{{}, oddPermutation ? minus(product) : product};
+    Inversion result{{}, oddPermutation ? fromZero(product) : product};
     for (int r = 0; r < 4; ++r)
         result.inverse.rows[columns[r]] = companion.rows[r];
     return result;

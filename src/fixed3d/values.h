@@ -45,12 +45,6 @@ struct Mat4 {
     float operator()(int row, int column) const { return rows[row][column]; }
 };
 
-// 0 - x, which unlike -x is +0 for either zero.
-template <class T>
-T minus(T x) {
-    return T(0) - x;
-}
-
 namespace detail {
 
 template <class Value>

@@ -76,7 +76,7 @@ inline Vec3 cross3(Vec3 a, Vec3 b) {
 
 inline Vec4 cross4(Vec4 a, Vec4 b, Vec4 c) {
     const Quad m = minors3(a.lanes, b.lanes, c.lanes);
-    return {quad(m[0], minus(m[1]), m[2], minus(m[3]))};
+    return {quad(m[0], fromZero(m[1]), m[2], fromZero(m[3]))};
 }
 
 template <int N>

@@ -117,12 +117,13 @@ template <FinalTest Test, class Src, class Dst, class T>
         return StatusSingular;
 
     const T scale = 1 / determinant;
+    const T signs[2] = {atRunTime(T(1)), atRunTime(T(-1))}; // multiplied, since negating flips the sign of a NaN
     for (Index i = 0; i < order; ++i)
         for (Index j = 0; j < order; ++j) {
             work.load([&](Index r, Index c) { return src(r + (r >= i), c + (c >= j)); }, order - 1);
             const auto part = findPivots<Multipliers::ByReciprocal>(work, order - 1, smallestNormal<T>);
             const T minor = part.complete ? (part.last * part.sign) * part.product : 0;
-            dst.set(j, i, negatedIf((i + j) % 2 == 1, minor * scale));
+            dst.set(j, i, (minor * scale) * signs[(i + j) % 2]);
         }
     return StatusOk;
 }

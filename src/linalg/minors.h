@@ -68,10 +68,4 @@ ZELM_INLINE V negatedIf(bool negative, V x) {
     return negative ? -x : x;
 }
 
-// Unlike -x, this turns either zero into +0.
-template <class V>
-ZELM_INLINE V fromZero(V x) {
-    return V(ScalarOf<V>(0)) - x;
-}
-
 } // namespace own::minors

@@ -59,21 +59,23 @@ template <class T>
 struct Workspace {
     ZELM_INLINE Workspace(T* scratch, Index order)
         : matrix(denseObject(scratch, order)),
-          rows(denseObject(reinterpret_cast<int*>(scratch + order * order), order)) {}
+          rows(denseObject(reinterpret_cast<int*>(scratch + order * order), order)), order(order) {}
 
     static std::uint64_t bytesPerThread(std::uint64_t order) { return (order * order + order) * sizeof(T); }
 
-    // Starts afresh on the matrix element(row, column), which may be of a lower order.
+    // Starts afresh on the matrix element(row, column), which may be of a lower order. The whole row index starts
+    // afresh too, as the caller sees it afterwards.
     template <class Elements>
-    ZELM_INLINE void load(Elements element, Index order) const {
+    ZELM_INLINE void load(Elements element, Index size) const {
         reset(rows, order);
-        for (Index r = 0; r < order; ++r)
-            for (Index c = 0; c < order; ++c)
+        for (Index r = 0; r < size; ++r)
+            for (Index c = 0; c < size; ++c)
                 matrix.set(r, c, element(r, c));
     }
 
     PackedObject<T> matrix;
     RowIndex rows;
+    Index order;
 };
 
 template <class T>
@@ -87,7 +89,7 @@ struct Pivots {
 enum class Multipliers { ByDivision, ByReciprocal };
 
 template <Multipliers Kind, class T>
-Pivots<T> findPivots(Workspace<T> work, Index order, T tolerance) {
+Pivots<T> findPivots(const Workspace<T>& work, Index order, T tolerance) {
     const auto a = work.matrix;
     const auto rows = work.rows;
     T product = 1, sign = 1;
