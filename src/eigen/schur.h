@@ -121,8 +121,8 @@ struct SchurIteration {
         if (arithmetic.weighsDiagonalFirst) {
             const T diagonal =
                 static_cast<T>(static_cast<double>(size(m, m)) + size(m + 1, m + 1) + size(m - 1, m - 1));
-            return size(m, m - 1) * (static_cast<double>(magnitude(q.second)) + magnitude(q.third)) <=
-                   (diagonal * epsilon<T>)*magnitude(q.first);
+            const T right = diagonal * epsilon<T> * magnitude(q.first);
+            return size(m, m - 1) * (static_cast<double>(magnitude(q.second)) + magnitude(q.third)) <= right;
         }
         return size(m, m - 1) * (magnitude(q.second) + magnitude(q.third)) <=
                (epsilon<T> * magnitude(q.first)) * (size(m - 1, m - 1) + size(m, m) + size(m + 1, m + 1));
