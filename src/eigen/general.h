@@ -135,7 +135,8 @@ struct Eigenproblem : Matrices<L, F, vectorSetsOf(P)>, Tail<typename L::Element,
     }
 };
 
-// The arithmetic of each export. Most of them keep the Schur form alike.
+// The arithmetics that the rows name. The exports that keep the Schur form mostly round alike; the eigenvalues
+// alone, and a few exports with vectors, round in their own ways.
 
 template <class T>
 inline constexpr Arithmetic<T> ofSchurForm{};
