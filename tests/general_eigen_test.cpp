@@ -320,7 +320,8 @@ TYPED_TEST(GeneralEigen, StopsAtAMatrixThatDoesNotConverge) {
 // The exports differ in a few roundings. Each case pins one result of a matrix in every export, by operation and
 // shape, so that it shows both the exports that round differently and those that must not.
 TYPED_TEST(GeneralEigen, RoundsAsEachExportDoes) {
-    enum class Result { Re, Im, OfRows }; // an eigenvalue, or entry (0, k) of the vectors with x' A = lambda x'
+    // An eigenvalue, or entry (0, k) of the vectors with x' A = lambda x' or with A x = lambda x.
+    enum class Result { Re, Im, OfRows, OfColumns };
     struct Case {
         const char* what;
         std::vector<double> a;
@@ -330,6 +331,24 @@ TYPED_TEST(GeneralEigen, RoundsAsEachExportDoes) {
     };
     const auto isValues = [](const std::string& operation, bool) { return operation == values; };
     const auto isBothOnOne = [](const std::string& operation, bool onArrays) { return operation == both && !onArrays; };
+    const auto pairsUndefinedBlocks = [=](const std::string& operation, bool onArrays) {
+        return isBothOnOne(operation, onArrays) || (operation == left && onArrays);
+    };
+    const Case undefinedBlock = {"a block with a NaN off its diagonal",
+                                 {-0x1.ba7ca973ab1d3p-1, NAN, -0x1.9d64f7129b543p-1, -0x1.7ca0ca3623a08p-3},
+                                 Result::Im,
+                                 1,
+                                 [=](const std::string& operation, bool onArrays) {
+                                     return pairsUndefinedBlocks(operation, onArrays) ? NAN : 0;
+                                 }};
+    const Case vectorsOfUndefinedBlock = {"the vectors of a block with a NaN off its diagonal",
+                                          {1, NAN, -1, 1},
+                                          Result::OfColumns,
+                                          1,
+                                          [=](const std::string& operation, bool onArrays) {
+                                              return pairsUndefinedBlocks(operation, onArrays) ? -eps<TypeParam> / 2
+                                                                                               : 0;
+                                          }};
     const std::vector<double> cycle = {3, -1, 0, -2, -2, 1, 1, 2, 3};
     const std::vector<double> zeros = {-3, 0, -1, 0, 0, 1, 0, -0.0, 1, -0.0, -0.0, 0, 0, 2, -0.0, -0.0};
     const Case singles[] = {
@@ -350,6 +369,8 @@ TYPED_TEST(GeneralEigen, RoundsAsEachExportDoes) {
              return isValues(operation, onArrays) ? -0x1.fffffcp0 : -2;
          }},
         {"a reduction's sum of negative zeros", zeros, Result::Re, 3, [](const std::string&, bool) { return -0.0; }},
+        undefinedBlock,
+        vectorsOfUndefinedBlock,
     };
     const Case doubles[] = {
         {"the real shift, divided", cycle, Result::Im, 1,
@@ -367,6 +388,8 @@ TYPED_TEST(GeneralEigen, RoundsAsEachExportDoes) {
              return operation == left && onArrays ? -0x1.f8f78ee259ffp-134 : -0x1.f8f78ee25a02p-134;
          }},
         {"a reduction's sum of negative zeros", zeros, Result::Re, 3, [](const std::string&, bool) { return -0.0; }},
+        undefinedBlock,
+        vectorsOfUndefinedBlock,
     };
     for (const Case& c : sizeof(TypeParam) == 4 ? std::span<const Case>(singles) : std::span<const Case>(doubles))
         forEachExport<TypeParam>([&](const std::string& operation, const Export& function) {
@@ -376,10 +399,10 @@ TYPED_TEST(GeneralEigen, RoundsAsEachExportDoes) {
             ASSERT_EQ(p.run(), StatusOk);
             const auto wanted = static_cast<TypeParam>(c.bits(operation, function.takesCount()));
             std::vector<TypeParam> found;
-            if (c.result != Result::OfRows)
+            if (c.result == Result::Re || c.result == Result::Im)
                 found.push_back((c.result == Result::Re ? p.re : p.im)(0, 0, c.k));
             for (const auto& set : p.sets)
-                if (c.result == Result::OfRows && set.ofRows)
+                if (c.result == (set.ofRows ? Result::OfRows : Result::OfColumns))
                     found.push_back(set.vectors(0, 0, c.k));
             for (const TypeParam value : found)
                 EXPECT_TRUE(sameBits(value, wanted)) << std::hexfloat << value << " for " << wanted;

@@ -144,11 +144,16 @@ inline constexpr Arithmetic<T> ofSchurForm{};
 template <class T>
 inline constexpr Arithmetic<T> ofValues{.dividesShifts = true, .realShiftFloor = 0, .weighsDiagonalFirst = true};
 
-inline constexpr Arithmetic<double> ofSchurFormDividing{.dividesShifts = true, .realShiftFloor = 0};
+inline constexpr Arithmetic<double> ofSchurFormDividing{
+    .dividesShifts = true, .realShiftFloor = 0, .countsUndefinedBlockAsPair = true};
 
-inline constexpr Arithmetic<float> ofSchurFormWithRoundedRoots{.multipliesRoundedRoots = true};
+inline constexpr Arithmetic<float> ofSchurFormWithRoundedRoots{.multipliesRoundedRoots = true,
+                                                               .countsUndefinedBlockAsPair = true};
 
-inline constexpr Arithmetic<double> ofSchurFormWithSingleFloor{.realShiftFloor = tiny<float>};
+inline constexpr Arithmetic<float> ofSchurFormWithUndefinedPairs{.countsUndefinedBlockAsPair = true};
+
+inline constexpr Arithmetic<double> ofSchurFormWithSingleFloor{.realShiftFloor = tiny<float>,
+                                                               .countsUndefinedBlockAsPair = true};
 
 } // namespace own::general
 

@@ -35,6 +35,9 @@ struct Arithmetic {
     // Splits a real pair of a block with equal diagonal entries by the product of the two rounded roots, not by their
     // product rounded once.
     bool multipliesRoundedRoots = false;
+    // Whether a block whose lower entry is not a number holds a pair, whose imaginary parts are then not numbers
+    // either, or two real eigenvalues.
+    bool countsUndefinedBlockAsPair = false;
 };
 
 // The power of two that brings x into [1, 2), or the nearest that is a normal number.

@@ -192,9 +192,9 @@ struct SchurIteration {
         re[k] = a;
         re[k + 1] = d;
         im[k] = im[k + 1] = 0;
-        if (magnitude(c) > tiny<T>) {
+        if (arithmetic.countsUndefinedBlockAsPair ? !(magnitude(c) <= tiny<T>) : magnitude(c) > tiny<T>) {
             im[k] = geometricMean(b, c);
-            im[k + 1] = -im[k];
+            im[k + 1] = 0 - im[k]; // a NaN keeps its sign
         }
         if constexpr (KeepsForm) {
             h(k, k) = a;

@@ -4,11 +4,11 @@
 namespace own {
 
 ZELM_SERIAL(zelmEigenValuesVectorsLeft_ma_32f,
-            EigenValuesVectorsLeft<Standard<float>, MatrixArray, general::ofSchurForm<float>>);
+            EigenValuesVectorsLeft<Standard<float>, MatrixArray, general::ofSchurFormWithUndefinedPairs>);
 ZELM_SERIAL(zelmEigenValuesVectorsLeft_ma_32f_L,
-            EigenValuesVectorsLeft<PerObject<float>, MatrixArray, general::ofSchurForm<float>>);
+            EigenValuesVectorsLeft<PerObject<float>, MatrixArray, general::ofSchurFormWithUndefinedPairs>);
 ZELM_SERIAL(zelmEigenValuesVectorsLeft_ma_32f_P,
-            EigenValuesVectorsLeft<PerElement<float>, MatrixArray, general::ofSchurForm<float>>);
+            EigenValuesVectorsLeft<PerElement<float>, MatrixArray, general::ofSchurFormWithUndefinedPairs>);
 ZELM_SERIAL(zelmEigenValuesVectorsLeft_ma_64f,
             EigenValuesVectorsLeft<Standard<double>, MatrixArray, general::ofSchurFormWithSingleFloor>);
 ZELM_SERIAL(zelmEigenValuesVectorsLeft_ma_64f_L,
