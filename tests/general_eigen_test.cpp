@@ -295,6 +295,26 @@ TYPED_TEST(GeneralEigen, FindsAPairBesideAnEntryThatNeedsScaling) {
     }
 }
 
+// A matrix scaled up for the iteration still deflates at eps times its largest entry, not at eps in the units of the
+// scaling, which can be up to twice as large.
+TYPED_TEST(GeneralEigen, DeflatesInTheCallersUnitsWhenScalingUp) {
+    const bool single = sizeof(TypeParam) == 4;
+    const double u = 0x1.1bebdf578b2f4p-432, v = 0x1.a9e1cf0350c6ep-431;
+    const std::vector<double> a =
+        single ? std::vector<double>{0x1.189796p-63,  -0x1.05b8p-63,  -0x1.767eb6p-61, 0x1.c439d8p-63, 0x1.22394ap-62,
+                                     -0x1.33424cp-61, -0x1.539b3p-63, -0x1.351e2ap-61, -0x1.6e5c24p-63}
+               : std::vector<double>{-u, -u, -2 * u, -2 * u, 2 * u, -2 * u, -v, -v, -u};
+    const std::vector<double> re =
+        single ? std::vector<double>{-0x1.351e84p-61, 0x1.71f598p-66, 0x1.a53a58p-61}
+               : std::vector<double>{-0x1.47d2616ca7dfbp-430, 0x1.7369978ecd07ap-432, 0x1.d5eff711e93b8p-431};
+    for (const char* shape : {"_m", "_ma"})
+        for (const Export& function : exportsOf<TypeParam>(values + shape)) {
+            const Problem<TypeParam> p(values, function, 3, 1, byRows(a));
+            ASSERT_EQ(p.run(), StatusOk) << function.name();
+            EXPECT_TRUE(holds(p.re, [&](int, int, int i) { return static_cast<TypeParam>(re[i]); })) << function.name();
+        }
+}
+
 TYPED_TEST(GeneralEigen, StopsAtAMatrixThatDoesNotConverge) {
     // NaN keeps three rows of matrix 1 together. The last splits off, and must come back at its true scale.
     const double large = sizeof(TypeParam) == 4 ? 0x1p60 : 0x1p600;

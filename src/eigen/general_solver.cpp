@@ -82,8 +82,10 @@ template <class T, class Order>
     clearReflectors(h);
 
     const T noise = epsilon<T> * std::min(T(1), scaling.largest());
-    // Eigenvalues alone deflate at epsilon in the caller's units, so that one huge entry does not hide the others.
-    const T absolute = std::min(noise, std::max(epsilon<T> * scaling.unit(), smallNumber<T>(n)));
+    // Eigenvalues alone deflate at eps min(1, max |A|) in the caller's units, whatever the scaling, so that one huge
+    // entry does not hide the others.
+    const T absolute =
+        std::min(epsilon<T> * scaling.largest(), std::max(epsilon<T> * scaling.unit(), smallNumber<T>(n)));
     const Index unsolved = wantsVectors ? iterate<T, Order, true>({h, z, re, im, noise, smallNumber<T>(n), arithmetic})
                                         : iterate<T, Order, false>({h, z, re, im, noise, absolute, arithmetic});
     Status status = unsolved == 0 ? StatusOk : StatusNoConvergence;
