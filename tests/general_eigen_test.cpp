@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <span>
 
 #include "eigen/small_solver.h"
 #include "support/fixture.h"
@@ -146,6 +147,17 @@ struct Problem {
     std::vector<VectorSet> sets;
 };
 
+// Solves the matrices with the export on arrays and then one by one with that on single matrices, whose arithmetic
+// can differ.
+template <class T>
+void expectSolvedByBoth(const std::string& operation, int n, int count, const Entries& entries) {
+    Problem<T>(operation, n, count, entries).expectSolved();
+    for (int object = 0; object < count; ++object)
+        Problem<T>(operation, exportOf<T>(operation + "_m"), n, 1, [&](int, int i, int j) {
+            return entries(object, i, j);
+        }).expectSolved();
+}
+
 template <class T, class Visit>
 void forEachExport(Visit visit) {
     for (const auto& operation : operations)
@@ -200,9 +212,8 @@ TYPED_TEST(GeneralEigen, SolvesHardFamiliesAtAnyScale) {
                 for (const auto& operation : {values, both}) {
                     SCOPED_TRACE(testing::Message() << family.first << " times " << scale);
                     n = order;
-                    Problem<TypeParam>(operation, n, 5, [&](int k, int i, int j) {
-                        return family.second(k, i, j) * scale;
-                    }).expectSolved();
+                    expectSolvedByBoth<TypeParam>(operation, n, 5,
+                                                  [&](int k, int i, int j) { return family.second(k, i, j) * scale; });
                 }
 }
 
@@ -222,13 +233,13 @@ TYPED_TEST(GeneralEigen, SurvivesOverflowAndUnderflowOnTheWay) {
     };
     for (const auto& hard : cases)
         for (const auto& operation : operations)
-            Problem<TypeParam>(operation, hard.first, 1, hard.second).expectSolved();
+            expectSolvedByBoth<TypeParam>(operation, hard.first, 1, hard.second);
 }
 
 // All but one of their eigenvalues are rounding errors, of rounding errors, and so on down to underflow.
 TYPED_TEST(GeneralEigen, SolvesLargerMatricesOfRankOne) {
     for (const double scale : {1e-10, sizeof(TypeParam) == 4 ? 1e-30 : 1e-290})
-        Problem<TypeParam>(both, 13, 40, [&](int k, int i, int j) { return rankOne(k, i, j) * scale; }).expectSolved();
+        expectSolvedByBoth<TypeParam>(both, 13, 40, [&](int k, int i, int j) { return rankOne(k, i, j) * scale; });
 }
 
 TYPED_TEST(GeneralEigen, KeepsItsOrderAndSigns) {
@@ -276,9 +287,32 @@ TYPED_TEST(GeneralEigen, ResolvesCloseAndSmallEigenvalues) {
 
 TYPED_TEST(GeneralEigen, FindsAPairBesideAnEntryThatNeedsScaling) {
     const double huge = sizeof(TypeParam) == 4 ? 0x1p45 : 0x1p405;
-    const Problem<TypeParam> p(values, 3, 1, byRows({huge, 0, 0, 0, 0, -1, 0, 1, 0}));
-    ASSERT_EQ(p.run(), StatusOk);
-    expectNear(p.im, {0, 1, -1});
+    for (const char* shape : {"_m", "_ma"}) {
+        const Problem<TypeParam> p(values, exportOf<TypeParam>(values + shape), 3, 1,
+                                   byRows({huge, 0, 0, 0, 0, -1, 0, 1, 0}));
+        ASSERT_EQ(p.run(), StatusOk);
+        expectNear(p.im, {0, 1, -1});
+    }
+}
+
+// A matrix scaled up for the iteration still deflates at eps times its largest entry, not at eps in the units of the
+// scaling, which can be up to twice as large.
+TYPED_TEST(GeneralEigen, DeflatesInTheCallersUnitsWhenScalingUp) {
+    const bool single = sizeof(TypeParam) == 4;
+    const double u = 0x1.1bebdf578b2f4p-432, v = 0x1.a9e1cf0350c6ep-431;
+    const std::vector<double> a =
+        single ? std::vector<double>{0x1.189796p-63,  -0x1.05b8p-63,  -0x1.767eb6p-61, 0x1.c439d8p-63, 0x1.22394ap-62,
+                                     -0x1.33424cp-61, -0x1.539b3p-63, -0x1.351e2ap-61, -0x1.6e5c24p-63}
+               : std::vector<double>{-u, -u, -2 * u, -2 * u, 2 * u, -2 * u, -v, -v, -u};
+    const std::vector<double> re =
+        single ? std::vector<double>{-0x1.351e84p-61, 0x1.71f598p-66, 0x1.a53a58p-61}
+               : std::vector<double>{-0x1.47d2616ca7dfbp-430, 0x1.7369978ecd07ap-432, 0x1.d5eff711e93b8p-431};
+    for (const char* shape : {"_m", "_ma"})
+        for (const Export& function : exportsOf<TypeParam>(values + shape)) {
+            const Problem<TypeParam> p(values, function, 3, 1, byRows(a));
+            ASSERT_EQ(p.run(), StatusOk) << function.name();
+            EXPECT_TRUE(holds(p.re, [&](int, int, int i) { return static_cast<TypeParam>(re[i]); })) << function.name();
+        }
 }
 
 TYPED_TEST(GeneralEigen, StopsAtAMatrixThatDoesNotConverge) {
@@ -287,17 +321,112 @@ TYPED_TEST(GeneralEigen, StopsAtAMatrixThatDoesNotConverge) {
     const Entries entries = [=](int k, int i, int j) {
         return i == j ? large : k == 1 && j == i + 1 && j < 3 ? NAN : 0;
     };
-    for (const auto& operation : operations) {
-        const Problem<TypeParam> p(operation, 4, 3, entries);
-        ASSERT_EQ(p.run(), StatusNoConvergence) << operation;
-        p.re.forEach([&](int k, int, int i) {
-            const bool isFound = k == 0 || (k == 1 && i == 3);
-            EXPECT_TRUE(isFound ? p.re(k, 0, i) == large && p.im(k, 0, i) == 0
-                                : p.re.isUntouched(k, 0, i) && p.im.isUntouched(k, 0, i));
+    for (const auto& operation : operations)
+        for (const bool single : {false, true}) { // then matrix 1 alone
+            const Problem<TypeParam> p(operation, exportOf<TypeParam>(operation + (single ? "_m" : "_ma")), 4,
+                                       single ? 1 : 3, [&](int k, int i, int j) { return entries(k + single, i, j); });
+            ASSERT_EQ(p.run(), StatusNoConvergence) << operation;
+            p.re.forEach([&](int k, int, int i) {
+                const bool isFound = k + single == 0 || (k + single == 1 && i == 3);
+                EXPECT_TRUE(isFound ? p.re(k, 0, i) == large && p.im(k, 0, i) == 0
+                                    : p.re.isUntouched(k, 0, i) && p.im.isUntouched(k, 0, i));
+            });
+            for (const auto& set : p.sets)
+                set.vectors.forEach(
+                    [&](int k, int i, int j) { EXPECT_EQ(set.vectors.isUntouched(k, i, j), k + single > 0); });
+        }
+}
+
+// The exports differ in a few roundings. Each case pins one result of a matrix in every export, by operation and
+// shape, so that it shows both the exports that round differently and those that must not.
+TYPED_TEST(GeneralEigen, RoundsAsEachExportDoes) {
+    // An eigenvalue, or entry (0, k) of the vectors with x' A = lambda x' or with A x = lambda x.
+    enum class Result { Re, Im, OfRows, OfColumns };
+    struct Case {
+        const char* what;
+        std::vector<double> a;
+        Result result;
+        int k;
+        std::function<double(const std::string& operation, bool onArrays)> bits;
+    };
+    const auto isValues = [](const std::string& operation, bool) { return operation == values; };
+    const auto isBothOnOne = [](const std::string& operation, bool onArrays) { return operation == both && !onArrays; };
+    const auto pairsUndefinedBlocks = [=](const std::string& operation, bool onArrays) {
+        return isBothOnOne(operation, onArrays) || (operation == left && onArrays);
+    };
+    const Case undefinedBlock = {"a block with a NaN off its diagonal",
+                                 {-0x1.ba7ca973ab1d3p-1, NAN, -0x1.9d64f7129b543p-1, -0x1.7ca0ca3623a08p-3},
+                                 Result::Im,
+                                 1,
+                                 [=](const std::string& operation, bool onArrays) {
+                                     return pairsUndefinedBlocks(operation, onArrays) ? NAN : 0;
+                                 }};
+    const Case vectorsOfUndefinedBlock = {"the vectors of a block with a NaN off its diagonal",
+                                          {1, NAN, -1, 1},
+                                          Result::OfColumns,
+                                          1,
+                                          [=](const std::string& operation, bool onArrays) {
+                                              return pairsUndefinedBlocks(operation, onArrays) ? -eps<TypeParam> / 2
+                                                                                               : 0;
+                                          }};
+    const std::vector<double> cycle = {3, -1, 0, -2, -2, 1, 1, 2, 3};
+    const std::vector<double> zeros = {-3, 0, -1, 0, 0, 1, 0, -0.0, 1, -0.0, -0.0, 0, 0, 2, -0.0, -0.0};
+    const Case singles[] = {
+        {"the real pair of an equalised block, from two rounded roots",
+         {-0.0, 0, -2, 0, -2, 0, 0, 3, -0.0},
+         Result::Re,
+         0,
+         [&](const std::string& operation, bool onArrays) {
+             return isBothOnOne(operation, onArrays) ? 0x1.21436ap-11
+                    : isValues(operation, onArrays)  ? 0x1p-22
+                                                     : 0x1.214368p-11;
+         }},
+        {"a bulge start that is negligible only in single precision",
+         {0, 2, 0, 2, 2, 0, 2, 0, 0, -2, 2, 1, 0, 0, -2, 0},
+         Result::Re,
+         0,
+         [&](const std::string& operation, bool onArrays) {
+             return isValues(operation, onArrays) ? -0x1.fffffcp0 : -2;
+         }},
+        {"a reduction's sum of negative zeros", zeros, Result::Re, 3, [](const std::string&, bool) { return -0.0; }},
+        undefinedBlock,
+        vectorsOfUndefinedBlock,
+    };
+    const Case doubles[] = {
+        {"the real shift, divided", cycle, Result::Im, 1,
+         [&](const std::string& operation, bool onArrays) {
+             return isValues(operation, onArrays) || isBothOnOne(operation, onArrays) ? 0x1.a2bdc952b4869p-3
+                                                                                      : 0x1.a2bdc952b4866p-3;
+         }},
+        {"the bulge, divided", cycle, Result::OfRows, 2,
+         [&](const std::string& operation, bool onArrays) { return isBothOnOne(operation, onArrays) ? 0x1p-56 : 0; }},
+        {"a discriminant between the tiny numbers of the two types",
+         {1e-40, 2e-40, 3e-40, 4e-40, 5e-40, 6e-40, 7e-40, 8e-40, 1e-39},
+         Result::Re,
+         0,
+         [](const std::string& operation, bool onArrays) {
+             return operation == left && onArrays ? -0x1.f8f78ee259ffp-134 : -0x1.f8f78ee25a02p-134;
+         }},
+        {"a reduction's sum of negative zeros", zeros, Result::Re, 3, [](const std::string&, bool) { return -0.0; }},
+        undefinedBlock,
+        vectorsOfUndefinedBlock,
+    };
+    for (const Case& c : sizeof(TypeParam) == 4 ? std::span<const Case>(singles) : std::span<const Case>(doubles))
+        forEachExport<TypeParam>([&](const std::string& operation, const Export& function) {
+            SCOPED_TRACE(function.name() + ": " + c.what);
+            const int n = static_cast<int>(std::lround(std::sqrt(c.a.size())));
+            const Problem<TypeParam> p(operation, function, n, 1, byRows(c.a));
+            ASSERT_EQ(p.run(), StatusOk);
+            const auto wanted = static_cast<TypeParam>(c.bits(operation, function.takesCount()));
+            std::vector<TypeParam> found;
+            if (c.result == Result::Re || c.result == Result::Im)
+                found.push_back((c.result == Result::Re ? p.re : p.im)(0, 0, c.k));
+            for (const auto& set : p.sets)
+                if (c.result == (set.ofRows ? Result::OfRows : Result::OfColumns))
+                    found.push_back(set.vectors(0, 0, c.k));
+            for (const TypeParam value : found)
+                EXPECT_TRUE(sameBits(value, wanted)) << std::hexfloat << value << " for " << wanted;
         });
-        for (const auto& set : p.sets)
-            set.vectors.forEach([&](int k, int i, int j) { EXPECT_EQ(set.vectors.isUntouched(k, i, j), k > 0); });
-    }
 }
 
 // No matrix is known to lead an export to StatusEigenvectorBlock, so the solver is asked directly.

@@ -11,8 +11,8 @@ namespace own::general {
 // Solves matrix after matrix up to the first that fails. The rows of a source become the columns of the matrix that
 // is iterated, so that is its transpose.
 template <class T, class Sources, class... Destinations>
-[[gnu::noinline]] Status solveEach(Passes passes, Index n, Slice slice, T* scratch, T* allRe, T* allIm, Sources sources,
-                                   Destinations... destinations) {
+[[gnu::noinline]] Status solveEach(Passes passes, const Arithmetic<T>& arithmetic, Index n, Slice slice, T* scratch,
+                                   T* allRe, T* allIm, Sources sources, Destinations... destinations) {
     const auto matrices = denseArray(scratch, {n, n});
     const auto copy = [n](auto from, auto to) {
         for (Index row = 0; row < n; ++row)
@@ -29,7 +29,7 @@ template <class T, class Sources, class... Destinations>
             continue;
         }
         copy(sources[object], matrices[0]);
-        if (const Status status = solve(passes, n, scratch, re, im); status != StatusOk)
+        if (const Status status = solve(passes, arithmetic, n, scratch, re, im); status != StatusOk)
             return status;
         [[maybe_unused]] Index set = 0;
         (copy(matrices[++set].transposed(), destinations[object]), ...);
@@ -99,7 +99,7 @@ struct Matrices<L, F, 2> {
     ZELM_INLINE auto withOperands(auto use) const { return use(src, dst1, dst2); }
 };
 
-template <Passes P, class L, class F>
+template <Passes P, class L, class F, const auto& A>
 struct Eigenproblem : Matrices<L, F, vectorSetsOf(P)>, Tail<typename L::Element, F> {
     using T = typename L::Element;
 
@@ -130,22 +130,42 @@ struct Eigenproblem : Matrices<L, F, vectorSetsOf(P)>, Tail<typename L::Element,
     Status run(Slice slice, T* scratch) const {
         const Index n = this->order;
         return this->withOperands([&](const auto&... operands) {
-            return solveEach(P, n, slice, scratch, this->re.pointer, this->im.pointer, operands.view({n, n})...);
+            return solveEach(P, A, n, slice, scratch, this->re.pointer, this->im.pointer, operands.view({n, n})...);
         });
     }
 };
+
+// The arithmetics that the rows name. The exports that keep the Schur form mostly round alike; the eigenvalues
+// alone, and a few exports with vectors, round in their own ways.
+
+template <class T>
+inline constexpr Arithmetic<T> ofSchurForm{};
+
+template <class T>
+inline constexpr Arithmetic<T> ofValues{.dividesShifts = true, .realShiftFloor = 0, .weighsDiagonalFirst = true};
+
+inline constexpr Arithmetic<double> ofSchurFormDividing{
+    .dividesShifts = true, .realShiftFloor = 0, .countsUndefinedBlockAsPair = true};
+
+inline constexpr Arithmetic<float> ofSchurFormWithRoundedRoots{.multipliesRoundedRoots = true,
+                                                               .countsUndefinedBlockAsPair = true};
+
+inline constexpr Arithmetic<float> ofSchurFormWithUndefinedPairs{.countsUndefinedBlockAsPair = true};
+
+inline constexpr Arithmetic<double> ofSchurFormWithSingleFloor{.realShiftFloor = tiny<float>,
+                                                               .countsUndefinedBlockAsPair = true};
 
 } // namespace own::general
 
 namespace own {
 
-template <class L, class F>
-using EigenValues = general::Eigenproblem<general::Passes::None, L, F>;
-template <class L, class F>
-using EigenValuesVectors = general::Eigenproblem<general::Passes::Both, L, F>;
-template <class L, class F>
-using EigenValuesVectorsLeft = general::Eigenproblem<general::Passes::Forward, L, F>;
-template <class L, class F>
-using EigenValuesVectorsRight = general::Eigenproblem<general::Passes::Backward, L, F>;
+template <class L, class F, const auto& A>
+using EigenValues = general::Eigenproblem<general::Passes::None, L, F, A>;
+template <class L, class F, const auto& A>
+using EigenValuesVectors = general::Eigenproblem<general::Passes::Both, L, F, A>;
+template <class L, class F, const auto& A>
+using EigenValuesVectorsLeft = general::Eigenproblem<general::Passes::Forward, L, F, A>;
+template <class L, class F, const auto& A>
+using EigenValuesVectorsRight = general::Eigenproblem<general::Passes::Backward, L, F, A>;
 
 } // namespace own

@@ -21,6 +21,25 @@ ZELM_INLINE T smallNumber(Index n) {
     return static_cast<T>(n) * (tiny<T> / epsilon<T>);
 }
 
+// The roundings in which the exports' iterations differ. The algorithm is the same for all of them.
+template <class T>
+struct Arithmetic {
+    // Divides by the root of a real shift and by the size of a bulge, where the others multiply by the reciprocal,
+    // and takes the root's sign from the mean of the shifts.
+    bool dividesShifts = false;
+    // The shifts of the trailing block are taken as real when their discriminant is above this.
+    T realShiftFloor = tiny<T>;
+    // Whether a bulge may start at row m is decided by ((|h(m, m)| + |h(m+1, m+1)|) + |h(m-1, m-1)|) eps |q1|, the
+    // sum and the left side in doubles, and not by (eps |q1|) (|h(m-1, m-1)| + |h(m, m)| + |h(m+1, m+1)|).
+    bool weighsDiagonalFirst = false;
+    // Splits a real pair of a block with equal diagonal entries by the product of the two rounded roots, not by their
+    // product rounded once.
+    bool multipliesRoundedRoots = false;
+    // Whether a block whose lower entry is not a number holds a pair, whose imaginary parts are then not numbers
+    // either, or two real eigenvalues.
+    bool countsUndefinedBlockAsPair = false;
+};
+
 // The power of two that brings x into [1, 2), or the nearest that is a normal number.
 template <class T>
 ZELM_INLINE T unitScale(T x) {

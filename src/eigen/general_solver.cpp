@@ -68,7 +68,8 @@ template <class T, class Order, bool KeepsForm>
 }
 
 template <class T, class Order>
-[[gnu::noinline]] Status solveOrder(Passes passes, Order n, T* scratch, Column<T> re, Column<T> im) {
+[[gnu::noinline]] Status solveOrder(Passes passes, const Arithmetic<T>& arithmetic, Order n, T* scratch, Column<T> re,
+                                    Column<T> im) {
     const Index elements = n * n;
     const Square<T, Order> h{scratch, n}, z{scratch + elements, n};
     const Square<T, Order> work{z.first + vectorSetsOf(passes) * elements, n};
@@ -81,10 +82,12 @@ template <class T, class Order>
     clearReflectors(h);
 
     const T noise = epsilon<T> * std::min(T(1), scaling.largest());
-    // Eigenvalues alone deflate at epsilon in the caller's units, so that one huge entry does not hide the others.
-    const T absolute = std::min(noise, std::max(epsilon<T> * scaling.unit(), smallNumber<T>(n)));
-    const Index unsolved = wantsVectors ? iterate<T, Order, true>({h, z, re, im, noise, smallNumber<T>(n)})
-                                        : iterate<T, Order, false>({h, z, re, im, noise, absolute});
+    // Eigenvalues alone deflate at eps min(1, max |A|) in the caller's units, whatever the scaling, so that one huge
+    // entry does not hide the others.
+    const T absolute =
+        std::min(epsilon<T> * scaling.largest(), std::max(epsilon<T> * scaling.unit(), smallNumber<T>(n)));
+    const Index unsolved = wantsVectors ? iterate<T, Order, true>({h, z, re, im, noise, smallNumber<T>(n), arithmetic})
+                                        : iterate<T, Order, false>({h, z, re, im, noise, absolute, arithmetic});
     Status status = unsolved == 0 ? StatusOk : StatusNoConvergence;
     if (status == StatusOk && wantsVectors)
         status = findVectors(passes, h, z, work, im);
@@ -95,12 +98,14 @@ template <class T, class Order>
 } // namespace
 
 template <class T>
-Status solve(Passes passes, Index n, T* scratch, T* re, T* im) {
-    const auto solveAs = [=](auto order) { return solveOrder<T>(passes, order, scratch, {re}, {im}); };
+Status solve(Passes passes, const Arithmetic<T>& arithmetic, Index n, T* scratch, T* re, T* im) {
+    const auto solveAs = [=, &arithmetic](auto order) {
+        return solveOrder<T>(passes, arithmetic, order, scratch, {re}, {im});
+    };
     return withOrder(n, solveAs, [=] { return solveAs(n); });
 }
 
-template Status solve(Passes, Index, float*, float*, float*);
-template Status solve(Passes, Index, double*, double*, double*);
+template Status solve(Passes, const Arithmetic<float>&, Index, float*, float*, float*);
+template Status solve(Passes, const Arithmetic<double>&, Index, double*, double*, double*);
 
 } // namespace own::general

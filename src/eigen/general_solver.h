@@ -1,7 +1,7 @@
 // The general eigenproblem of one matrix, in a scratch buffer.
 #pragma once
 
-#include "core/base.h"
+#include "eigen/general_numbers.h"
 
 namespace own::general {
 
@@ -18,6 +18,6 @@ constexpr int vectorSetsOf(Passes passes) { return passes == Passes::None ? 0 : 
 // `scratch` starts with H, of order n >= 2, column by column. On success each set of vectors follows in the same
 // form, the backward one first. Behind them must be room for three more columns.
 template <class T>
-Status solve(Passes passes, Index n, T* scratch, T* re, T* im);
+Status solve(Passes passes, const Arithmetic<T>& arithmetic, Index n, T* scratch, T* re, T* im);
 
 } // namespace own::general

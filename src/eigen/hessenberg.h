@@ -20,11 +20,12 @@ ZELM_INLINE Reflector<T> reflectorOf(T alpha, T tailLength) {
     return {beta, (beta - alpha) / beta, 1 / (alpha - beta)};
 }
 
-// Reflects rows k and below of a matrix, from a column on. v[k] is taken to be 1.
+// Reflects rows k and below of a matrix, from a column on. v[k] is taken to be 1. Products are summed from +0, so a sum
+// of negative zeros is +0.
 template <class T, class Order>
 ZELM_INLINE void reflectRows(Square<T, Order> m, Index k, Index firstColumn, Column<T> v, T tau) {
     for (Index j = firstColumn; j < m.n; ++j) {
-        T product = m(k, j);
+        T product = 0 + m(k, j);
         for (Index i = k + 1; i < m.n; ++i)
             product += m(i, j) * v[i];
         product *= tau;
@@ -34,11 +35,11 @@ ZELM_INLINE void reflectRows(Square<T, Order> m, Index k, Index firstColumn, Col
     }
 }
 
-// Reflects columns k and beyond. v[k] is taken to be 1.
+// Reflects columns k and beyond, likewise.
 template <class T, class Order>
 ZELM_INLINE void reflectColumns(Square<T, Order> m, Index k, Column<T> v, T tau) {
     for (Index i = 0; i < m.n; ++i) {
-        T product = m(i, k);
+        T product = 0 + m(i, k);
         for (Index j = k + 1; j < m.n; ++j)
             product += m(i, j) * v[j];
         m(i, k) -= tau * product;

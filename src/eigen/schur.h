@@ -14,6 +14,7 @@ struct SchurIteration {
     Column<T> re, im;
     T noise;      // the rounding error of the largest entry, at most eps
     T negligible; // a subdiagonal entry up to this always splits the matrix
+    Arithmetic<T> arithmetic;
 
     // Splits blocks off from the bottom up, and returns how many rows were left when the sweeps ran out.
     ZELM_INLINE Index run() {
@@ -53,8 +54,7 @@ struct SchurIteration {
 
     ZELM_INLINE T size(Index i, Index j) const { return magnitude(h(i, j)); }
 
-    // The two kinds of iteration round this differently.
-    ZELM_INLINE static T quotient(T a, T b) { return KeepsForm ? a * (1 / b) : a / b; }
+    ZELM_INLINE T quotient(T a, T b) const { return arithmetic.dividesShifts ? a / b : a * (1 / b); }
 
     // The largest column sum in the upper triangle of a block.
     ZELM_INLINE T blockNorm(Index lo, Index hi) const {
@@ -91,9 +91,11 @@ struct SchurIteration {
     ZELM_INLINE Shifts shifts(Index hi) const {
         const T x = h(hi, hi), y = h(hi - 1, hi - 1), w = h(hi, hi - 1) * h(hi - 1, hi);
         const T half = (y - x) * T(0.5), discriminant = half * half + w;
-        if (!(discriminant > (KeepsForm ? tiny<T> : 0)))
+        if (!(discriminant > arithmetic.realShiftFloor))
             return {x, y, w};
-        const T outer = (x + y) * T(0.5) + (y >= -x ? T(1) : T(-1)) * squareRoot(discriminant);
+        const T mean = (x + y) * T(0.5);
+        const bool isUpward = arithmetic.dividesShifts ? !(mean < 0) : y >= -x;
+        const T outer = mean + (isUpward ? T(1) : T(-1)) * squareRoot(discriminant);
         const T shift = magnitude(y) > magnitude(x) ? quotient(x * y - w, outer) : outer;
         return {shift, shift, 0};
     }
@@ -116,6 +118,12 @@ struct SchurIteration {
 
     // Whether a sweep from row m would leave only negligible entries in the column before.
     ZELM_INLINE bool canStartAt(Index m, Bulge q) const {
+        if (arithmetic.weighsDiagonalFirst) {
+            const T diagonal =
+                static_cast<T>(static_cast<double>(size(m, m)) + size(m + 1, m + 1) + size(m - 1, m - 1));
+            const T right = diagonal * epsilon<T> * magnitude(q.first);
+            return size(m, m - 1) * (static_cast<double>(magnitude(q.second)) + magnitude(q.third)) <= right;
+        }
         return size(m, m - 1) * (magnitude(q.second) + magnitude(q.third)) <=
                (epsilon<T> * magnitude(q.first)) * (size(m - 1, m - 1) + size(m, m) + size(m + 1, m + 1));
     }
@@ -179,14 +187,14 @@ struct SchurIteration {
 
     // Takes the eigenvalues of the 2x2 block in rows k and k + 1.
     ZELM_INLINE void splitOffBlock(Index k) const {
-        const auto standard = standardise<T>({h(k, k), h(k, k + 1), h(k + 1, k), h(k + 1, k + 1)});
+        const auto standard = standardise<T>({h(k, k), h(k, k + 1), h(k + 1, k), h(k + 1, k + 1)}, arithmetic);
         const auto [a, b, c, d] = standard.block;
         re[k] = a;
         re[k + 1] = d;
         im[k] = im[k + 1] = 0;
-        if (magnitude(c) > tiny<T>) {
+        if (arithmetic.countsUndefinedBlockAsPair ? !(magnitude(c) <= tiny<T>) : magnitude(c) > tiny<T>) {
             im[k] = geometricMean(b, c);
-            im[k + 1] = -im[k];
+            im[k + 1] = 0 - im[k]; // a NaN keeps its sign
         }
         if constexpr (KeepsForm) {
             h(k, k) = a;

@@ -43,7 +43,7 @@ ZELM_INLINE StandardBlock<T> equaliseDiagonal(Block<T> block) {
 
 // Makes a block with equal diagonal entries triangular if its eigenvalues turn out to be real.
 template <class T>
-ZELM_INLINE StandardBlock<T> splitIfReal(StandardBlock<T> equalised) {
+ZELM_INLINE StandardBlock<T> splitIfReal(StandardBlock<T> equalised, const Arithmetic<T>& arithmetic) {
     const auto [a, b, c, d] = equalised.block;
     const auto [cs, sn] = equalised.rotation;
     if (!(magnitude(c) > tiny<T>))
@@ -53,13 +53,14 @@ ZELM_INLINE StandardBlock<T> splitIfReal(StandardBlock<T> equalised) {
     if (signsDiffer(b, c))
         return equalised;
     const T rootB = squareRoot(magnitude(b)), rootC = squareRoot(magnitude(c));
-    const T delta = c < 0 ? -geometricMean(b, c) : geometricMean(b, c), scale = 1 / squareRoot(magnitude(b + c));
+    const T root = arithmetic.multipliesRoundedRoots ? rootB * rootC : geometricMean(b, c);
+    const T delta = c < 0 ? -root : root, scale = 1 / squareRoot(magnitude(b + c));
     return {{a + delta, b - c, 0, d - delta}, {(cs * rootB - sn * rootC) * scale, (cs * rootC + sn * rootB) * scale}};
 }
 
 // Requires that c is not negligible.
 template <class T>
-ZELM_INLINE StandardBlock<T> standardise(Block<T> block) {
+ZELM_INLINE StandardBlock<T> standardise(Block<T> block, const Arithmetic<T>& arithmetic) {
     const auto [a, b, c, d] = block;
     if (magnitude(b) <= tiny<T>)
         return {{d, -c, 0, a}, {0, 1}};
@@ -72,7 +73,7 @@ ZELM_INLINE StandardBlock<T> standardise(Block<T> block) {
     const T scale = std::max(magnitude(p), larger);
     const T discriminant = (p / scale) * p + (larger / scale) * smaller;
     if (!(discriminant >= 4 * epsilon<T>)) // complex, or too close to tell yet
-        return splitIfReal(equaliseDiagonal(block));
+        return splitIfReal(equaliseDiagonal(block), arithmetic);
 
     const T root = geometricMean(scale, discriminant), z = p > 0 ? p + root : p - root;
     const T rho = hypotenuse(c, z);

@@ -3,9 +3,12 @@
 
 namespace own {
 
-ZELM_SERIAL(zelmEigenValuesVectors_m_32f, EigenValuesVectors<Standard<float>, Matrix>);
-ZELM_SERIAL(zelmEigenValuesVectors_m_32f_P, EigenValuesVectors<PerElement<float>, Matrix>);
-ZELM_SERIAL(zelmEigenValuesVectors_m_64f, EigenValuesVectors<Standard<double>, Matrix>);
-ZELM_SERIAL(zelmEigenValuesVectors_m_64f_P, EigenValuesVectors<PerElement<double>, Matrix>);
+ZELM_SERIAL(zelmEigenValuesVectors_m_32f,
+            EigenValuesVectors<Standard<float>, Matrix, general::ofSchurFormWithRoundedRoots>);
+ZELM_SERIAL(zelmEigenValuesVectors_m_32f_P,
+            EigenValuesVectors<PerElement<float>, Matrix, general::ofSchurFormWithRoundedRoots>);
+ZELM_SERIAL(zelmEigenValuesVectors_m_64f, EigenValuesVectors<Standard<double>, Matrix, general::ofSchurFormDividing>);
+ZELM_SERIAL(zelmEigenValuesVectors_m_64f_P,
+            EigenValuesVectors<PerElement<double>, Matrix, general::ofSchurFormDividing>);
 
 } // namespace own

@@ -3,9 +3,13 @@
 
 namespace own {
 
-ZELM_SERIAL(zelmEigenValuesVectorsLeft_m_32f, EigenValuesVectorsLeft<Standard<float>, Matrix>);
-ZELM_SERIAL(zelmEigenValuesVectorsLeft_m_32f_P, EigenValuesVectorsLeft<PerElement<float>, Matrix>);
-ZELM_SERIAL(zelmEigenValuesVectorsLeft_m_64f, EigenValuesVectorsLeft<Standard<double>, Matrix>);
-ZELM_SERIAL(zelmEigenValuesVectorsLeft_m_64f_P, EigenValuesVectorsLeft<PerElement<double>, Matrix>);
+ZELM_SERIAL(zelmEigenValuesVectorsLeft_m_32f,
+            EigenValuesVectorsLeft<Standard<float>, Matrix, general::ofSchurForm<float>>);
+ZELM_SERIAL(zelmEigenValuesVectorsLeft_m_32f_P,
+            EigenValuesVectorsLeft<PerElement<float>, Matrix, general::ofSchurForm<float>>);
+ZELM_SERIAL(zelmEigenValuesVectorsLeft_m_64f,
+            EigenValuesVectorsLeft<Standard<double>, Matrix, general::ofSchurForm<double>>);
+ZELM_SERIAL(zelmEigenValuesVectorsLeft_m_64f_P,
+            EigenValuesVectorsLeft<PerElement<double>, Matrix, general::ofSchurForm<double>>);
 
 } // namespace own

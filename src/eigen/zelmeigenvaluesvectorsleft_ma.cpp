@@ -3,11 +3,17 @@
 
 namespace own {
 
-ZELM_SERIAL(zelmEigenValuesVectorsLeft_ma_32f, EigenValuesVectorsLeft<Standard<float>, MatrixArray>);
-ZELM_SERIAL(zelmEigenValuesVectorsLeft_ma_32f_L, EigenValuesVectorsLeft<PerObject<float>, MatrixArray>);
-ZELM_SERIAL(zelmEigenValuesVectorsLeft_ma_32f_P, EigenValuesVectorsLeft<PerElement<float>, MatrixArray>);
-ZELM_SERIAL(zelmEigenValuesVectorsLeft_ma_64f, EigenValuesVectorsLeft<Standard<double>, MatrixArray>);
-ZELM_SERIAL(zelmEigenValuesVectorsLeft_ma_64f_L, EigenValuesVectorsLeft<PerObject<double>, MatrixArray>);
-ZELM_SERIAL(zelmEigenValuesVectorsLeft_ma_64f_P, EigenValuesVectorsLeft<PerElement<double>, MatrixArray>);
+ZELM_SERIAL(zelmEigenValuesVectorsLeft_ma_32f,
+            EigenValuesVectorsLeft<Standard<float>, MatrixArray, general::ofSchurFormWithUndefinedPairs>);
+ZELM_SERIAL(zelmEigenValuesVectorsLeft_ma_32f_L,
+            EigenValuesVectorsLeft<PerObject<float>, MatrixArray, general::ofSchurFormWithUndefinedPairs>);
+ZELM_SERIAL(zelmEigenValuesVectorsLeft_ma_32f_P,
+            EigenValuesVectorsLeft<PerElement<float>, MatrixArray, general::ofSchurFormWithUndefinedPairs>);
+ZELM_SERIAL(zelmEigenValuesVectorsLeft_ma_64f,
+            EigenValuesVectorsLeft<Standard<double>, MatrixArray, general::ofSchurFormWithSingleFloor>);
+ZELM_SERIAL(zelmEigenValuesVectorsLeft_ma_64f_L,
+            EigenValuesVectorsLeft<PerObject<double>, MatrixArray, general::ofSchurFormWithSingleFloor>);
+ZELM_SERIAL(zelmEigenValuesVectorsLeft_ma_64f_P,
+            EigenValuesVectorsLeft<PerElement<double>, MatrixArray, general::ofSchurFormWithSingleFloor>);
 
 } // namespace own

@@ -3,9 +3,13 @@
 
 namespace own {
 
-ZELM_SERIAL(zelmEigenValuesVectorsRight_m_32f, EigenValuesVectorsRight<Standard<float>, Matrix>);
-ZELM_SERIAL(zelmEigenValuesVectorsRight_m_32f_P, EigenValuesVectorsRight<PerElement<float>, Matrix>);
-ZELM_SERIAL(zelmEigenValuesVectorsRight_m_64f, EigenValuesVectorsRight<Standard<double>, Matrix>);
-ZELM_SERIAL(zelmEigenValuesVectorsRight_m_64f_P, EigenValuesVectorsRight<PerElement<double>, Matrix>);
+ZELM_SERIAL(zelmEigenValuesVectorsRight_m_32f,
+            EigenValuesVectorsRight<Standard<float>, Matrix, general::ofSchurForm<float>>);
+ZELM_SERIAL(zelmEigenValuesVectorsRight_m_32f_P,
+            EigenValuesVectorsRight<PerElement<float>, Matrix, general::ofSchurForm<float>>);
+ZELM_SERIAL(zelmEigenValuesVectorsRight_m_64f,
+            EigenValuesVectorsRight<Standard<double>, Matrix, general::ofSchurForm<double>>);
+ZELM_SERIAL(zelmEigenValuesVectorsRight_m_64f_P,
+            EigenValuesVectorsRight<PerElement<double>, Matrix, general::ofSchurForm<double>>);
 
 } // namespace own
