@@ -21,7 +21,10 @@ constexpr T roundedToNearest(std::uint64_t m) {
         m += rest > half || (rest == half && m % 2 == 1);
         m <<= dropped;
     }
-    return static_cast<T>(m); // exact now
+    // Each half converts exactly, and so does their sum, which now has no more significant bits than T. A 32-bit
+    // processor has no instruction for the whole.
+    const auto high = static_cast<std::uint32_t>(m >> 32), low = static_cast<std::uint32_t>(m);
+    return static_cast<T>(static_cast<double>(high) * 0x1p32 + static_cast<double>(low));
 }
 
 // Below this, Det and Invert take a pivot or a determinant for zero. An order above 2^20, whose scratch could never be
