@@ -1,5 +1,6 @@
 // The fixed-size 3D helpers.
 #include <bit>
+#include <cfenv>
 #include <cfloat>
 #include <cmath>
 
@@ -203,6 +204,30 @@ TEST(Fixed3d, ProjectionsKeepTheirSignsOfZeroAndInfinity) {
     EXPECT_TRUE(same(lastRow(matrixOf("PerspectiveFovLH", 1.0F, 1.0F, 0.0F, 1.0F)), {0, 0, 0, 0}));
     EXPECT_EQ(matrixOf("PerspectiveLH", 2.0F, 2.0F, 1.0F, 1.0F)[14], INFINITY);
     EXPECT_EQ(matrixOf("PerspectiveFovLH", 1.0F, 1.0F, 1.0F, 1.0F)[14], -INFINITY);
+}
+
+// Each 0 - x is a subtraction from +0 at run time, so in the caller's mode: rounding downward, 0 - 0 and -1 + 1 are -0.
+TEST(Fixed3d, ConstructionsRoundInTheCallersMode) {
+    for (const int mode : {FE_TONEAREST, FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO}) {
+        const float z = mode == FE_DOWNWARD ? -0.0F : 0.0F, n = -z; // 0 - 0 and (-1 + 1) / (0 - 2)
+        std::fesetround(mode);
+        const Floats found[] = {matrixOf("RotationX", 0.0F),
+                                matrixOf("RotationY", 0.0F),
+                                matrixOf("RotationZ", 0.0F),
+                                matrixOf("RotationYawPitchRoll", 0.0F, 0.0F, 0.0F),
+                                matrixOf("OrthoOffCenterLH", -1.0F, 1.0F, -1.0F, 1.0F, 0.0F, 1.0F),
+                                matrixOf("OrthoOffCenterRH", -1.0F, 1.0F, -1.0F, 1.0F, 0.0F, 1.0F),
+                                matrixOf("PerspectiveOffCenterLH", -1.0F, 1.0F, -1.0F, 1.0F, 1.0F, 2.0F),
+                                matrixOf("PerspectiveOffCenterRH", -1.0F, 1.0F, -1.0F, 1.0F, 1.0F, 2.0F)};
+        std::fesetround(FE_TONEAREST);
+        const Floats wanted[] = {
+            {1, 0, 0, 0, 0, 1, 0, 0, 0, z, 1, 0, 0, 0, 0, 1},     {1, 0, z, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
+            {1, 0, 0, 0, z, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},     {1, 0, z, 0, z, 1, 0, 0, 0, z, 1, 0, 0, 0, 0, 1},
+            {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, n, n, -0.0F, 1}, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, -1, 0, n, n, -0.0F, 1},
+            {1, 0, 0, 0, 0, 1, 0, 0, n, n, 2, 1, 0, 0, -2, 0},    {1, 0, 0, 0, 0, 1, 0, 0, z, z, -2, -1, 0, 0, -2, 0}};
+        for (std::size_t k = 0; k < std::size(found); ++k)
+            EXPECT_TRUE(same(found[k], wanted[k])) << "case " << k << ", mode " << mode;
+    }
 }
 
 TEST(Fixed3d, ProductsSumFromLeftToRight) {

@@ -1,4 +1,6 @@
 // Trace, FrobNorm and Det.
+#include <cfenv>
+
 #include "square_matrices.h"
 
 namespace test::square {
@@ -207,6 +209,25 @@ TEST(MatrixPropertyBits, Det) {
                                  {"m_32f", dense, 1, 1, {-aboveBound}, {-aboveBound}},
                                  {"m_32f", dense, 1, 1, {NAN}, {0}},
                                  {"ma_32f", dense, 7, 7, diagonal<float>(7, {-1, 0, 1}), {0, 0}}});
+}
+
+// The tolerance 2 n^3 times the smallest normal number has 2 n^3 rounded to nearest, whatever the mode: at order 257
+// 33949186 lies halfway between two floats and goes to the even one below, as a determinant just above it shows.
+TEST(MatrixPropertyBits, DetToleranceRoundsToNearestInAnyMode) {
+    constexpr int order = 257;
+    constexpr float above = 33949188 * smallest<float>;
+    const Export function("zelmDet_m_32f");
+    const auto a = matricesFor<float>(function, 1, order).fill([](int, int r, int c) {
+        return r != c ? 0 : r < order - 1 ? 1 : above;
+    });
+    for (const int mode : {FE_TONEAREST, FE_UPWARD}) {
+        const auto result = Operand<float>::dense(1);
+        std::fesetround(mode);
+        const ZelmStatus status = function.call(argumentsFor(function, a, result));
+        std::fesetround(FE_TONEAREST);
+        EXPECT_EQ(status, StatusOk);
+        EXPECT_EQ(result(0, 0, 0), above) << "mode " << mode;
+    }
 }
 
 } // namespace

@@ -37,9 +37,10 @@ ZELM_INLINE void transposeGapless(From from, To to) {
     storeTile(to, result);
 }
 
-// Each matrix is loaded whole before any of it is stored.
+// Each matrix is loaded whole before any of it is stored. The loop is so short that its speed hangs on how many
+// 64-byte lines of code it spans, which the start of a line keeps from depending on the code linked before it.
 template <int N, class From, class To>
-[[gnu::noinline, gnu::flatten]] void transposeTiles(From from, To to, Slice slice) {
+[[gnu::noinline, gnu::flatten, gnu::aligned(64)]] void transposeTiles(From from, To to, Slice slice) {
     if (N % 2 == 1 && rowsAreBackToBack(from, N) && rowsAreBackToBack(to, N)) {
         for (Index n = slice.first; n < slice.end(); ++n)
             transposeGapless<N>(from[n], to[n]);

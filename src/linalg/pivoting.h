@@ -1,18 +1,38 @@
 // Gaussian elimination with partial pivoting, at any order. Rows never move: they are reached through an index.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <limits>
 
 #include "core/packs.h"
 #include "core/views.h"
 
 namespace own::pivoting {
 
-// Below this, Det and Invert take a pivot or a determinant for zero.
+// An integer rounded to the significant bits of T, to nearest with ties to even, whatever the caller's mode.
+template <class T>
+constexpr T roundedToNearest(std::uint64_t m) {
+    const int dropped = std::bit_width(m) - std::numeric_limits<T>::digits;
+    if (dropped > 0) {
+        const std::uint64_t half = std::uint64_t(1) << (dropped - 1), rest = m & ((half << 1) - 1);
+        m >>= dropped;
+        m += rest > half || (rest == half && m % 2 == 1);
+        m <<= dropped;
+    }
+    // Each half converts exactly, and so does their sum, which now has no more significant bits than T. A 32-bit
+    // processor has no instruction for the whole.
+    const auto high = static_cast<std::uint32_t>(m >> 32), low = static_cast<std::uint32_t>(m);
+    return static_cast<T>(static_cast<double>(high) * 0x1p32 + static_cast<double>(low));
+}
+
+// Below this, Det and Invert take a pivot or a determinant for zero. An order above 2^20, whose scratch could never be
+// allocated, counts as 2^20, so that 2 n^3 fits in 64 bits.
 template <class T>
 constexpr T toleranceOf(Index order) {
-    const auto n = static_cast<double>(order);
-    return static_cast<T>(2 * n * n * n) * smallestNormal<T>;
+    const auto n = static_cast<std::uint64_t>(std::min<Index>(order, Index(1) << 20));
+    return roundedToNearest<T>(2 * n * n * n) * smallestNormal<T>;
 }
 
 // Entry k names the row that serves as the k-th pivot row.
