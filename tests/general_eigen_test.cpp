@@ -400,6 +400,18 @@ TYPED_TEST(GeneralEigen, RoundsAsEachExportDoes) {
          }},
         {"the bulge, divided", cycle, Result::OfRows, 2,
          [&](const std::string& operation, bool onArrays) { return isBothOnOne(operation, onArrays) ? 0x1p-56 : 0; }},
+        // Upper Hessenberg and transposed, so that the reduction leaves it alone; at m = 1 the two tests differ only in
+        // the order of the three diagonal terms.
+        {"a bulge start that the order of the diagonal sum decides",
+         {-0x1.6a9fea3f12ddap+0, 0x1.69f08aa51792cp-50, 0, 0, 0x1.fb36f0e71167fp+1, -0x1.0c63d6122cfcep+0,
+          -0x1.0a9f4426143bfp+0, 0, 0x1.64e0735650cefp+0, -0x1.785805b6f3107p+1, -0x1.73daf03c1d2cbp+0,
+          0x1.84a122c6f181bp+1, 0x1.ec085ad3f1bf2p+0, 0x1.72aa2e10759cfp+0, 0x1.214930c9aadb9p+1,
+          -0x1.f1353e1f8668fp+0},
+         Result::Re,
+         0,
+         [&](const std::string& operation, bool onArrays) {
+             return isValues(operation, onArrays) ? -0x1.6a9fea3f12dfbp+0 : -0x1.6a9fea3f12de1p+0;
+         }},
         {"a discriminant between the tiny numbers of the two types",
          {1e-40, 2e-40, 3e-40, 4e-40, 5e-40, 6e-40, 7e-40, 8e-40, 1e-39},
          Result::Re,
