@@ -194,7 +194,7 @@ struct SchurIteration {
         im[k] = im[k + 1] = 0;
         if (arithmetic.countsUndefinedBlockAsPair ? !(magnitude(c) <= tiny<T>) : magnitude(c) > tiny<T>) {
             im[k] = geometricMean(b, c);
-            im[k + 1] = 0 - im[k]; // a NaN keeps its sign
+            im[k + 1] = fromZero(im[k]); // not -im[k], which would flip the sign of a NaN
         }
         if constexpr (KeepsForm) {
             h(k, k) = a;
