@@ -28,12 +28,13 @@
  * unspecified.
  *
  * Threads. Every function may be called from any number of threads at once. An array call runs on threads when
- * its work estimate, a number that each operation computes from its sizes and count, passes the operation's
- * threshold, the core library offers more than one thread, and count is at least that number of threads. Any
- * other call, such as one on a single long vector or on an array with fewer objects than threads, runs on the
- * caller's thread alone. On threads, the caller's thread computes the first share of the array and each of the
- * others a later run of objects. Every thread computes in the caller's floating-point modes (rounding, flush to
- * zero, denormals as zero), but exception flags raised on the other threads never reach the caller: when
+ * its work estimate, a number that each operation computes from its sizes and count in 32-bit arithmetic that
+ * wraps, passes the operation's threshold, the core library offers more than one thread, and count is at least that
+ * number of threads. Every other call runs on the caller's thread alone: one on a single object such as a long
+ * vector, one on an array with fewer objects than threads, and every call of an operation whose header says that
+ * it stays there. On threads, the caller's thread computes the first share of the array and each of the others a
+ * later run of objects. Every thread computes in the caller's floating-point modes (rounding, flush to zero,
+ * denormals as zero), but exception flags raised on the other threads never reach the caller: when
  * zelmAdd_vava_32f meets inf + -inf in the last of 20000 vectors of length 1, FE_INVALID is set after the call on
  * one thread and clear after it on four. Where the bits, what a buffer is left holding or which objects are done
  * after a failure depend on threads, the family's header gives each operation's work estimate and threshold. */
@@ -54,7 +55,7 @@ extern "C" {
 typedef enum ZelmStatus {
     StatusOk = 0,
     StatusEigenvectorBlock = -2,      /* a 2x2 system for an eigenvector had no usable pivot */
-    StatusBadSize = -6,               /* a width, height, order or length is below 1 */
+    StatusBadSize = -6,               /* a width, height, order or length is below 1, or too large where stated */
     StatusNullPointer = -8,           /* a pointer argument is null */
     StatusNearZeroDivisor = -10,      /* a QR column or a homogeneous coordinate is too small to divide by */
     StatusNotPositiveDefinite = -179, /* a Cholesky pivot is not positive */
