@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cfenv>
+#include <cmath>
 #include <mutex>
 #include <set>
 
@@ -134,6 +135,26 @@ TEST(Driver, ThreadsComputeInTheCallersRoundingMode) {
         EXPECT_EQ(dst.values(), std::vector<float>(3 * count, sum));
     }
     EXPECT_EQ(core.threadQueries(), 4);
+}
+
+// The caller sees the flags of its own share, the first, and of no other.
+TEST(Driver, RaisesOnlyTheFlagsOfTheCallersShare) {
+    constexpr int count = 20000;
+    for (const int threads : {1, 4})
+        for (const int invalid : {0, count - 1}) {
+            const ScriptedCore core(threads);
+            const auto a = test::Operand<float>("va", test::Layout::Standard, {count, 1, 1}).assign({1});
+            const auto b = test::Operand<float>("va", test::Layout::Standard, {count, 1, 1}).assign({1});
+            a.set(invalid, 0, 0, INFINITY);
+            b.set(invalid, 0, 0, -INFINITY);
+            const test::Operand<float> dst("va", test::Layout::Standard, {count, 1, 1});
+            std::feclearexcept(FE_ALL_EXCEPT);
+            EXPECT_EQ(test::Export("zelmAdd_vava_32f")(a, b, dst, 1, count), StatusOk);
+            EXPECT_EQ(std::fetestexcept(FE_INVALID) != 0, threads == 1 || invalid == 0)
+                << threads << " threads, inf - inf in vector " << invalid;
+            std::feclearexcept(FE_ALL_EXCEPT);
+            EXPECT_EQ(core.threadQueries(), threads == 1 ? 1 : 2);
+        }
 }
 
 TEST(Driver, WorkEstimatesWrap) {

@@ -1,4 +1,5 @@
 // Copy, Extract, LoadIdentity and Transpose.
+#include <algorithm>
 #include <numeric>
 
 #include "support/fixture.h"
@@ -267,13 +268,27 @@ TYPED_TEST(Movement, ExtractRefusesATableTooLongToIndex) {
         }
 }
 
+// A contiguous call reads each matrix whole first. A _P call reads each element just before it writes it, in the
+// order of the destination, so that the source's lower triangle is mirrored into the upper one.
 TYPED_TEST(Movement, TransposesSmallSquaresInPlace) {
-    for (const int order : {3, 4, 5, 6}) {
-        const auto value = [](int n, int r, int c) { return TypeParam(100 * n + 10 * r + c); };
-        const auto a = Operand<TypeParam>("ma", Layout::Standard, {2, order, order}).fill(value);
-        ASSERT_EQ(exportOf<TypeParam>("Transpose_ma")(a, Size{order}, Size{order}, a, Count{2}), StatusOk);
-        EXPECT_TRUE(holds(a, [&](int n, int r, int c) { return value(n, c, r); }));
-    }
+    const auto value = [](int n, int r, int c) { return TypeParam(100 * n + 10 * r + c); };
+    for (const std::string form : {"m", "ma"})
+        for (const auto& [letter, layout] : layoutLetters) {
+            if (form == "m" && layout == Layout::PerObject)
+                continue;
+            const bool byElement = layout == Layout::PerElement;
+            for (const int order : {3, 4, 5, 6}) {
+                const int count = form == "m" ? 1 : 2;
+                const auto a = Operand<TypeParam>(form, layout, {count, order, order}).fill(value);
+                const Export function = exportOf<TypeParam>("Transpose_" + form, layout);
+                ASSERT_EQ(function(a, Size{order}, Size{order}, a, Count{count}), StatusOk);
+                EXPECT_TRUE(holds(a,
+                                  [&](int n, int r, int c) {
+                                      return byElement ? value(n, std::max(r, c), std::min(r, c)) : value(n, c, r);
+                                  }))
+                    << function.name() << " at order " << order;
+            }
+        }
 }
 
 TEST(OverlappingMovement, SmearsForwards) {

@@ -2,7 +2,9 @@
  *
  * Names. zelmAdd_mam_32f_L is the operation Add, on the shape mam, for the element type 32f, in the layout L.
  *   shape   The sources in order: m matrix, t matrix read transposed, v vector, c constant. A following a makes
- *           the operand an array of count objects, and the result is then an array too.
+ *           the operand an array of count objects, and the result is then an array too. Sub on cv, cva, cav and
+ *           cava takes the vector first, although the constant is the minuend. Gaxpy on mv and mva does not name
+ *           the vector that it adds, and the fixed-size operations name sizes instead (m4, v3, m4v3a).
  *   type    32f is float, 64f is double.
  *   layout  Where element (r, c) of object n lies. Strides and offsets count bytes.
  *             (none)  p + n * objectStride + r * rowStride + c * elementStride
@@ -12,15 +14,30 @@
  *           columns are those of the matrix as stored. Scalar results, index arrays and scratch buffers are plain
  *           dense arrays in every layout. No pointer needs any alignment beyond that of a pointer table itself.
  *
- * A call is called contiguous when every elementStride among its arguments is the size of an element. Such calls
- * run the fastest code.
+ * Contiguous. A call is contiguous when it is not in the _P layout and every elementStride among its arguments is
+ * the size of an element; objectStrides, rowStrides and offsets play no part. A _P call is never contiguous. Many
+ * operations have faster code for contiguous calls, and some start threads at another work estimate.
+ *
+ * Memory. A call reads only the elements of its operands and scratch buffer, and writes only those of its results
+ * and scratch buffer: no byte between or beyond them, such as a fourth float after a row of three.
  *
  * Checks. The first failing check decides the status, and a refused call reads and writes nothing. Unless an
  * operation says otherwise, the order is: null pointers, count, sizes, matching sizes, strides, offsets. The
- * entries of pointer tables, and whether operands overlap, are never checked.
+ * entries of pointer tables are never checked. Nor is an overlap of operands ever refused: Copy and Extract look
+ * at it only to choose how to move the elements, and what an overlap gives is as each header states, or else
+ * unspecified.
  *
- * Threads. Every function may be called from any number of threads at once. Operations on large arrays share the
- * objects among a team of OpenMP threads, which compute in the caller's floating-point modes. */
+ * Threads. Every function may be called from any number of threads at once. An array call runs on threads when
+ * its work estimate, a number that each operation computes from its sizes and count in 32-bit arithmetic that
+ * wraps, passes the operation's threshold, the core library offers more than one thread, and count is at least that
+ * number of threads. Every other call runs on the caller's thread alone: one on a single object such as a long
+ * vector, one on an array with fewer objects than threads, and every call of an operation whose header says that
+ * it stays there. On threads, the caller's thread computes the first share of the array and each of the others a
+ * later run of objects. Every thread computes in the caller's floating-point modes (rounding, flush to zero,
+ * denormals as zero), but exception flags raised on the other threads never reach the caller: when
+ * zelmAdd_vava_32f meets inf + -inf in the last of 20000 vectors of length 1, FE_INVALID is set after the call on
+ * one thread and clear after it on four. Where the bits, what a buffer is left holding or which objects are done
+ * after a failure depend on threads, the family's header gives each operation's work estimate and threshold. */
 #ifndef ZELM_BASE_H
 #define ZELM_BASE_H
 
@@ -38,7 +55,7 @@ extern "C" {
 typedef enum ZelmStatus {
     StatusOk = 0,
     StatusEigenvectorBlock = -2,      /* a 2x2 system for an eigenvector had no usable pivot */
-    StatusBadSize = -6,               /* a width, height, order or length is below 1 */
+    StatusBadSize = -6,               /* a width, height, order or length is below 1, or too large where stated */
     StatusNullPointer = -8,           /* a pointer argument is null */
     StatusNearZeroDivisor = -10,      /* a QR column or a homogeneous coordinate is too small to divide by */
     StatusNotPositiveDefinite = -179, /* a Cholesky pivot is not positive */

@@ -201,8 +201,20 @@ ZelmStatus ZELM_API zelmLoadIdentity_ma_64f_P(double* const* ppDst, int dstOffse
 
 /* dst[n][c][r] = src[n][r][c]. width and height are those of the source.
  *
- * A contiguous call on square matrices of order 3 to 6 may work in place; any other overlap gives unspecified
- * results. Contiguous 32f calls that are too large for the processor's cache write past it. */
+ * In place, on square matrices of order 3 to 6. A contiguous call reads each matrix whole before it writes it, so
+ * the destination may be the source (same addresses, same strides). A _P call moves the elements one at a time,
+ * destination row after destination row, each read just before it is written: with the destination table equal to
+ * the source table, the rows 0 1 2 / 3 4 5 / 6 7 8 become 0 3 6 / 3 4 7 / 6 7 8, so the lower triangle stays
+ * and is mirrored into the upper one. Any other overlap gives unspecified results.
+ *
+ * Contiguous 32f calls on sizes other than square orders 3 to 6 may write the destination with stores that stream
+ * past the cache, which changes no result. C is the size in bytes of the largest cache as the core library reports
+ * it, and each product below is taken in 32-bit signed arithmetic, so that it wraps.
+ *   m_32f              streams if the smaller of width and height is above 128, C is not 0 and 8 * width * height
+ *                      is above C.
+ *   ma_32f, ma_32f_L   stream every matrix if T = 8 * width * height * count is above 131072, C is not 0 and T is
+ *                      above C - C / 4 (the quotient rounded toward zero); otherwise each matrix as m_32f would.
+ * 64f calls, _P calls and calls that are not contiguous never stream. */
 ZelmStatus ZELM_API zelmTranspose_m_32f(const float* pSrc, int srcRowStride, int srcElementStride, int width,
                                         int height, float* pDst, int dstRowStride, int dstElementStride);
 ZelmStatus ZELM_API zelmTranspose_m_32f_P(const float* const* ppSrc, int srcOffset, int width, int height,

@@ -7,7 +7,13 @@
  * The destination may be a source of its own form that is not read transposed (same addresses, same strides).
  * val[n] may lie in dst[n]: it is read once before that vector is written, but in _P again for every element, so
  * that the later elements are scaled by its new value. Any other overlap gives unspecified results. An array of
- * constants has the standard form in _P too. */
+ * constants has the standard form in _P too.
+ *
+ * Threads (base.h): an array call may run on them when its work estimate W is above a threshold. For mac and tac,
+ * W = 2 * width * height * count, against 35000, or 15000 in a 32f_L call that is not contiguous, or 17000 in _P.
+ * For vac, W = 2 * length * count; for vaca, count * (2 * length + 1); for vca, length * (count + 1) + count; all
+ * against 36864 in the standard layout, 18432 in _L and 9216 in _P, except that a vac call of the standard layout
+ * that is not contiguous uses 18432. */
 #ifndef ZELM_SCALING_H
 #define ZELM_SCALING_H
 

@@ -2,7 +2,14 @@
  *
  * Each element of the result is one IEEE operation, whatever the layout, the alignment or the number of threads.
  * The destination may be a source of its own form (same addresses, same strides); any other overlap gives
- * unspecified results. An array of constants has the standard form in _P too. Only the argument checks can fail. */
+ * unspecified results. An array of constants has the standard form in _P too. Only the argument checks can fail.
+ *
+ * Threads (base.h): an array call may run on them when its work estimate W is above 20000, or 40000 in the 32f_L
+ * exports; zelmSub_vva_64f_P never does. W counts every element of the call's vectors and vector arrays, the
+ * destination's included, and every constant of an array: length * (2 * count + 1) for vav and vva,
+ * 3 * length * count for vava, count * (2 * length + 1) for vaca and cava, and length * (count + 1) + count for vca
+ * and cav. vac counts its constant as a vector, length * (2 * count + 1), and cva counts 2 * count + 1 whatever the
+ * length. */
 #ifndef ZELM_VECTOR_SUMS_H
 #define ZELM_VECTOR_SUMS_H
 
