@@ -9,7 +9,8 @@
  *   even/odd     Otherwise, in a contiguous call, the last R mod 4 of the R rows of dst when that is 1 or 2
  *                (m by m, t by t) or 1 (t by m; never m by t):
  *                (+0 + p0 + p2 + ...) + (+0 + p1 + p3 + ...) over whole pairs, then the last product if K is odd.
- *   from zero    Everywhere else: ((+0 + p0) + p1) + ..., which differs from the first only in giving +0 for -0.
+ *   from zero    Everywhere else: ((+0 + p0) + p1) + ..., which differs from the first only in giving +0 for -0,
+ *                unless rounding toward -infinity.
  * A few exports treat fewer orders as fixed:
  *   3 to 5   tm_32f when contiguous; mama_32f when not
  *   only 3   mam_32f_P, mat_32f_P, tam_32f_P; and when not contiguous mam_32f_L, mat_32f, mat_32f_L, tam_32f,

@@ -23,7 +23,7 @@ extern "C" {
 #endif
 
 /* Dot products. dst is one number, or a dense array of count numbers, and must not overlap a source. If all products
- * are -0, the result is -0 at lengths 3 to 6 and +0 at all others. */
+ * are -0, the result is -0 at lengths 3 to 6 and +0 at all others, unless rounding toward -infinity. */
 
 /* *dst = sum of src1[k] * src2[k] */
 ZelmStatus ZELM_API zelmDotProduct_vv_32f(const float* src1, int src1ElementStride, const float* src2,
