@@ -1,5 +1,6 @@
 // Mul on two matrices, plain or transposed, single or in arrays.
 #include <algorithm>
+#include <cfenv>
 #include <limits>
 #include <map>
 
@@ -144,19 +145,25 @@ TYPED_TEST(MatrixProducts, SumOnlyTheDocumentedRowsEvenOdd) {
             }
 }
 
+// Rounding toward -infinity, +0 + -0 is -0, so every sum keeps it.
 TYPED_TEST(MatrixProducts, KeepANegativeZeroOnlyAtFixedOrders) {
     using T = TypeParam;
-    for (const Product& product : allProducts<T>())
-        for (const ProductSizes sizes :
-             {square(2), square(3), square(4), square(5), square(6), square(7), {3, 3, 4}, {4, 3, 4}, {4, 3, 3}})
-            for (const Placement placement : {placements::dense, placements::strided}) {
-                const ProductProblem<T> p(product, sizes, placement, 1);
-                p.a.assign({-T(0)});
-                p.b.assign({1});
-                ASSERT_EQ(product.function.call(p.arguments()), StatusOk);
-                ASSERT_TRUE(holds(p.dst, [&](int, int, int) { return p.fixed ? -T(0) : T(0); }))
-                    << product.function.name() << ", " << sizes.rows << " rows";
-            }
+    for (const int mode : {FE_TONEAREST, FE_DOWNWARD})
+        for (const Product& product : allProducts<T>())
+            for (const ProductSizes sizes :
+                 {square(2), square(3), square(4), square(5), square(6), square(7), {3, 3, 4}, {4, 3, 4}, {4, 3, 3}})
+                for (const Placement placement : {placements::dense, placements::strided}) {
+                    const ProductProblem<T> p(product, sizes, placement, 1);
+                    p.a.assign({-T(0)});
+                    p.b.assign({1});
+                    std::fesetround(mode);
+                    const ZelmStatus status = product.function.call(p.arguments());
+                    std::fesetround(FE_TONEAREST);
+                    ASSERT_EQ(status, StatusOk);
+                    ASSERT_TRUE(
+                        holds(p.dst, [&](int, int, int) { return p.fixed || mode == FE_DOWNWARD ? -T(0) : T(0); }))
+                        << product.function.name() << ", " << sizes.rows << " rows";
+                }
 }
 
 TYPED_TEST(MatrixProducts, MayReplaceEitherFactorAtFixedOrders) {

@@ -1,4 +1,5 @@
 // Mul of matrices with vectors, and Gaxpy. On random data, only the promised order of summation gives the right bits.
+#include <cfenv>
 #include <map>
 
 #include "support/dot_orders.h"
@@ -184,15 +185,20 @@ TYPED_TEST(MatrixVector, SumsInThePromisedOrder) {
     });
 }
 
+// Rounding toward -infinity, +0 + -0 is -0, in the expected sums too.
 TYPED_TEST(MatrixVector, KeepsNegativeZeroOnlyInTrees) {
     forEachProduct<TypeParam>([](const std::string& operation, const Export& function) {
-        for (const int order : {2, 3}) {
-            const Problem<TypeParam> p(operation, function.layout(), {order, order}, 3);
-            p.a.assign({-0.0});
-            p.x.assign({1});
-            p.y.assign({-0.0});
-            EXPECT_TRUE(p.isSolvedBy(function));
-        }
+        for (const int mode : {FE_TONEAREST, FE_DOWNWARD})
+            for (const int order : {2, 3}) {
+                const Problem<TypeParam> p(operation, function.layout(), {order, order}, 3);
+                p.a.assign({-0.0});
+                p.x.assign({1});
+                p.y.assign({-0.0});
+                std::fesetround(mode);
+                const auto solved = p.isSolvedBy(function);
+                std::fesetround(FE_TONEAREST);
+                EXPECT_TRUE(solved);
+            }
     });
 }
 

@@ -198,19 +198,38 @@ TEST(VectorAlgebraAnswers, AlignedTriplesAreGroupedFromFiveOn) {
     EXPECT_EQ(dots(6668, 2)[3334], 0) << "the second thread's results start off a multiple of 16 bytes";
 }
 
+// Groups of four start anew in every thread's share. 4000 vectors of five meet the threshold without passing it.
 TEST(VectorAlgebraAnswers, NormsOfFiveDependOnTheGroup) {
-    const Problem<float> p("L2Norm_va", Layout::Standard, 5, 5);
-    p.a.assign({4096, 4096, 1, 1.5, 4096});
-    ASSERT_EQ(Export("zelmL2Norm_va_32f").call(p.arguments()), StatusOk);
     const float grouped = std::sqrt(0x3p24F), alone = std::sqrt(0x3p24F + 4);
-    EXPECT_EQ(p.dst.values(), (std::vector<float>{grouped, grouped, grouped, grouped, alone}));
+    for (const Export function : {Export("zelmL2Norm_va_32f"), Export("zelmL2Norm_va_32f_L")})
+        for (const auto& [count, team] : {std::pair{5, 1}, {4000, 1}, {4001, 3}}) {
+            const Problem<float> p("L2Norm_va", function.layout(), 5, count);
+            p.a.assign({4096, 4096, 1, 1.5, 4096});
+            const ScriptedCore core(3);
+            ASSERT_EQ(function.call(p.arguments()), StatusOk);
+            ASSERT_TRUE(holds(p.dst,
+                              [&](int n, int, int) {
+                                  const Share share(n, count, team);
+                                  return n - share.first < share.count / 4 * 4 ? grouped : alone;
+                              }))
+                << function.name() << ", count " << count;
+        }
 }
 
+// Norms from about 1.8e19 overflow, and elements below about 1.1e-19 have subnormal squares, with no bits at 2^-75.
 TEST(VectorAlgebraAnswers, NormsAreNotScaled) {
-    const float elements[] = {1e20F, 1e-30F};
-    std::vector<float> norms(2);
-    ASSERT_EQ(zelmL2Norm_va_32f(elements, 4, 4, norms.data(), 1, 2), StatusOk);
-    EXPECT_EQ(norms, (std::vector<float>{std::numeric_limits<float>::infinity(), 0}));
+    constexpr float infinite = std::numeric_limits<float>::infinity();
+    const float elements[] = {1e20F, 0x1p64F, 0x1.fffffep63F, 0x1p-63F, 1e-20F, 0x1.000002p-75F, 0x1p-75F, 1e-30F};
+    std::vector<float> norms(std::size(elements));
+    ASSERT_EQ(zelmL2Norm_va_32f(elements, 4, 4, norms.data(), 1, static_cast<int>(std::size(elements))), StatusOk);
+    EXPECT_EQ(norms, (std::vector<float>{infinite, infinite, 0x1.fffffep63F, 0x1p-63F, 0x1.79c9cep-67F, 0x1.6a09e6p-75F,
+                                         0, 0}));
+
+    const double wide[] = {0x1p512, 0x1.fffffffffffffp511, 0x1p-537, 0x1p-538};
+    std::vector<double> wideNorms(std::size(wide));
+    ASSERT_EQ(zelmL2Norm_va_64f(wide, 8, 8, wideNorms.data(), 1, static_cast<int>(std::size(wide))), StatusOk);
+    EXPECT_EQ(wideNorms,
+              (std::vector<double>{std::numeric_limits<double>::infinity(), 0x1.fffffffffffffp511, 0x1p-537, 0}));
 }
 
 TYPED_TEST(VectorAlgebra, ChecksItsArguments) {

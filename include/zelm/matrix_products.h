@@ -6,15 +6,17 @@
  * Rounding. An element is a sum of K products p0, p1, ..., each operation rounded to the element type. The order
  * of the sum never depends on alignment, count or threads:
  *   fixed order  Square matrices of order 3 to 6: ((p0 + p1) + p2) + ...
- *   even/odd     Otherwise, in a contiguous call, the rows of dst that follow its last whole group of four, if
- *                there are one or two (m by m, t by t) or just one (t by m; never m by t):
+ *   even/odd     Otherwise, in a contiguous call, the last R mod 4 of the R rows of dst when that is 1 or 2
+ *                (m by m, t by t) or 1 (t by m; never m by t):
  *                (+0 + p0 + p2 + ...) + (+0 + p1 + p3 + ...) over whole pairs, then the last product if K is odd.
- *   from zero    Everywhere else: ((+0 + p0) + p1) + ..., which differs from the first only in giving +0 for -0.
+ *   from zero    Everywhere else: ((+0 + p0) + p1) + ..., which differs from the first only in giving +0 for -0,
+ *                unless rounding toward -infinity.
  * A few exports treat fewer orders as fixed:
  *   3 to 5   tm_32f when contiguous; mama_32f when not
  *   only 3   mam_32f_P, mat_32f_P, tam_32f_P; and when not contiguous mam_32f_L, mat_32f, mat_32f_L, tam_32f,
  *            tam_32f_L, tat_32f_L
  *   none     mta_32f_L, tta_32f_L, tta_64f_L when contiguous
+ * A _P call is never contiguous: it sums in fixed order at its fixed orders and from zero at all other sizes.
  *
  * Overlap. At a fixed order, a result may take the place of its own factors: both are read before it is written,
  * and a single matrix that multiplies a whole array is read once, before anything is written. At all other sizes

@@ -3,7 +3,13 @@
  * Every product and sum is rounded to the element type. CrossProduct, LComb and Saxpy give the same bits in every
  * layout. DotProduct, L2Norm and Gaxpy add their terms in fixed orders that depend on the export, the sizes and
  * whether the call is contiguous. In contiguous calls of DotProduct and L2Norm the order may also depend on
- * addresses modulo 16 and, for 32f arrays, on a vector's place in its thread's share of the array.
+ * addresses modulo 16. At one length each, three contiguous 32f array exports sum whole groups of four vectors,
+ * counted from the first of each thread's share, in one order and the vectors after the last group in another, so
+ * their bits depend on whether the call runs on threads, and on how many:
+ *   DotProduct_vava_32f  length 3, in a share of five vectors or more whose first vectors and first result lie on
+ *                        multiples of 16 bytes, with both objectStrides multiples of 16; work estimate
+ *                        2 x len x count, threshold 40000
+ *   L2Norm_va_32f(_L)    length 5; work estimate len x count, threshold 20000
  *
  * "dst may be a source" means the same addresses and strides; any overlap not named gives unspecified results.
  * Only the argument checks can fail. */
@@ -17,7 +23,7 @@ extern "C" {
 #endif
 
 /* Dot products. dst is one number, or a dense array of count numbers, and must not overlap a source. If all products
- * are -0, the result is -0 at lengths 3 to 6 and +0 at all others. */
+ * are -0, the result is -0 at lengths 3 to 6 and +0 at all others, unless rounding toward -infinity. */
 
 /* *dst = sum of src1[k] * src2[k] */
 ZelmStatus ZELM_API zelmDotProduct_vv_32f(const float* src1, int src1ElementStride, const float* src2,
@@ -65,8 +71,10 @@ ZelmStatus ZELM_API zelmDotProduct_vava_64f_P(const double* const* src1, int src
                                               const double* const* src2, int src2Offset, int src2ObjectStride,
                                               double* dst, int len, int count);
 
-/* Euclidean norms, with dst as in the dot products. The squares are not scaled, so they can overflow or vanish: the
- * 32f norm of (1e20) is infinite and that of (1e-30) is 0. */
+/* Euclidean norms, with dst as in the dot products. The squares are not scaled. The norm is infinite once their sum
+ * overflows, from a norm of about 1.8e19 in 32f (1.3e154 in 64f). An element below about 1.1e-19 (1.5e-154) has a
+ * subnormal square, which can lose bits, and one below about 2.6e-23 (1.6e-162) adds nothing: the 32f norm of
+ * (1e20) is infinite and that of (1e-30) is 0. */
 
 /* *dst = sqrt(sum of src[k] * src[k]) */
 ZelmStatus ZELM_API zelmL2Norm_v_32f(const float* src, int srcElementStride, float* dst, int len);
