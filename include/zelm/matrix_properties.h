@@ -2,8 +2,8 @@
  *
  * Only the argument checks can fail. The array forms write count results back to back. The order of the additions,
  * and with it the last bits of a result, can depend on the layout, the strides, the alignment, and on a matrix's
- * place in the array or in a thread's share of it. An array call runs on threads by these work estimates, each
- * against the threshold 20000, or 40000 for contiguous 32f _L calls:
+ * place in the array or in a thread's share of it. Whether an array call runs on threads depends on these work
+ * estimates, each against the threshold 20000, or 40000 for contiguous 32f _L calls:
  *   Trace, Det   order * count
  *   FrobNorm     width * height * count */
 #ifndef ZELM_MATRIX_PROPERTIES_H
