@@ -367,6 +367,9 @@ TYPED_TEST(Factorization, QRHasKnownAnswers) {
     decompose(1, {least, other});
     decompose(1, {least * (1 - epsilon<T>), other}, StatusNearZeroDivisor);
     EXPECT_TRUE(std::isnan(decompose(1, {std::numeric_limits<T>::quiet_NaN(), 1})[0]));
+    // A sum of squares that overflows leaves a reflector that only changes the sign.
+    const T big = sizeof(T) == 4 ? 2e19 : 2e154;
+    EXPECT_EQ(decompose(1, {big, big}), (std::vector<T>{-big, 0}));
 }
 
 TYPED_TEST(Factorization, CholeskyRefusesPivotsUpToItsFloorOnly) {

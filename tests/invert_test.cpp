@@ -8,6 +8,9 @@ namespace {
 
 using placements::aligned, placements::dense, placements::padded, placements::strided;
 
+// Order 4 in 32f: rows of 16 bytes at multiples of 16, 16 bytes between the matrices.
+constexpr Placement spaced{.objectGap = 4, .address = 0, .strideMultiple = 16};
+
 template <class T>
 struct Inversion {
     Inversion(const Export& function, int count, int order, Placement placement = {})
@@ -82,11 +85,21 @@ TYPED_TEST(Invert, TestsTheDeterminant) {
                 };
                 const int twice = contiguous && sizeof(T) == 8 && (order == 3 || order == 4) ? 2 : 1;
                 const T bound = T(twice * 2 * order * order * order) * smallest<T>;
-                const bool strict = order >= 3 && order <= 6;
-                if (order == 1 || strict) {
-                    EXPECT_EQ(statusOf({strict ? bound : std::nextafter(bound, T(1)), 1}), StatusOk);
-                    EXPECT_EQ(statusOf({strict ? std::nextafter(bound, T(0)) : bound, 1}), StatusSingular);
-                    EXPECT_EQ(statusOf({order == 1 ? NAN : 1, 1, NAN}), strict ? StatusOk : StatusSingular);
+                const bool closedForm = order >= 3 && order <= 6;
+                const bool testsLastPivot =
+                    !closedForm && function.takesCount() && function.layout() == Layout::PerElement;
+                // The first or the last diagonal element just below, at and just above the bound, the rest 1.
+                for (const int place : {0, order - 1})
+                    for (const T d : {std::nextafter(bound, T(0)), bound, std::nextafter(bound, T(1))}) {
+                        std::vector<T> values(order, 1);
+                        values[place] = d;
+                        const bool atBoundPasses = closedForm || (testsLastPivot && place < order - 1);
+                        EXPECT_EQ(statusOf(values),
+                                  (atBoundPasses ? d >= bound : d > bound) ? StatusOk : StatusSingular)
+                            << d << " at " << place;
+                    }
+                if (order == 1 || closedForm) {
+                    EXPECT_EQ(statusOf({order == 1 ? NAN : 1, 1, NAN}), closedForm ? StatusOk : StatusSingular);
                 }
                 if (order > 1) {
                     EXPECT_EQ(statusOf({huge}), StatusSingular) << "overflow";
@@ -154,7 +167,7 @@ TYPED_TEST(Invert, KeepsTheSignOfANaN) {
 TYPED_TEST(Invert, StopsAtASingularMatrix) {
     using T = TypeParam;
     for (const Export& function : exportsOf<T>("Invert_ma"))
-        for (const Placement& placement : {aligned, padded, strided})
+        for (const Placement& placement : {aligned, spaced, padded, strided})
             for (int order = 1; order <= 7; ++order) {
                 SCOPED_TRACE(function.name() + ", order " + std::to_string(order));
                 const Inversion<T> p(function, 5, order, placement);
@@ -212,6 +225,19 @@ TEST(InvertContiguous, DoublesOfOrder4FlipSigns) {
 
 TEST(InvertContiguous, FloatsBeyondTheReciprocalEstimate) {
     EXPECT_TRUE(Inversion<float>(Export("zelmInvert_ma_32f_L"), diagonal<float>(3, {0x1p42F})).succeeds());
+}
+
+// They test their pivots and a block of order 4, not the determinant, which may overflow or fall below the bound.
+TEST(InvertContiguous, FloatsOfOrders5And6TestTheirSteps) {
+    for (const Export& function : bothShapes<float>("Invert"))
+        for (const bool gaps : {false, true})
+            for (const auto& [order, scale] : {std::pair{5, 1e8F}, {6, 1e7F}, {5, 1e-8F}, {6, 1e-8F}}) {
+                const Inversion<float> p(function, diagonal<float>(order, {scale}), gaps ? strided : dense);
+                if (!gaps && function.layout() != Layout::PerElement)
+                    EXPECT_TRUE(p.succeeds()) << scale;
+                else
+                    EXPECT_EQ(p.run(), StatusSingular) << function.name() << ", order " << order << ", " << scale;
+            }
 }
 
 TEST(InvertContiguous, FloatsOfOrders5And6Pivot) {

@@ -143,6 +143,38 @@ TYPED_TEST(MatrixProperties, ChecksArgumentsAndUsesThreads) {
         }
 }
 
+// The elimination of orders other than 3 to 6 works in the caller's buffer only on the caller's thread.
+TYPED_TEST(MatrixProperties, DeterminantsOnThreadsLeaveTheBufferAlone) {
+    using T = TypeParam;
+    constexpr int order = 7;
+    for (const Export& function : exportsOf<T>("Det_ma")) {
+        const auto a = fillRegular(matricesFor<T>(function, firstThreaded(function, order), order));
+        for (const int threads : {1, 4}) {
+            const ScriptedCore core(threads);
+            const auto scratch = scratchFor<T>(order), results = Operand<T>::dense(a.extent().count);
+            EXPECT_EQ(function(a, Size{order}, scratch, results, Count{a.extent().count}), StatusOk);
+            EXPECT_EQ(writtenRows(scratch, 0), threads == 1 ? 1 : 0) << function.name() << " on " << threads;
+        }
+    }
+}
+
+// Squares are formed in the element type: one below the smallest normal number is rounded, perhaps to zero.
+TYPED_TEST(MatrixProperties, NormsDoNotScaleTheirSquares) {
+    using T = TypeParam;
+    const bool single = sizeof(T) == 4;
+    const T vanishing = single ? 0x1p-75 : 0x1.6a09e667f3bccp-538, huge = single ? 1.85e19 : 1.35e154;
+    for (const T element : {T(single ? 1e-20 : 1e-160), vanishing, std::nextafter(vanishing, T(1)), huge}) {
+        volatile T x = element;
+        const T square = x * x, norm = static_cast<T>(std::sqrt(double(square)));
+        EXPECT_NE(norm, element);
+        for (const Export& function : bothShapes<T>("FrobNorm")) {
+            const Operand<T> a(matrixForm(function), function.layout(), {5, 1, 1});
+            EXPECT_TRUE(sameBits(resultsOf(function, a.fill([&](int, int, int) { return element; })).back(), norm))
+                << function.name() << " of " << element;
+        }
+    }
+}
+
 TEST(MatrixPropertyBits, Trace) {
     constexpr float big = 0x1p24F;
     expectAnswers<float>("Trace", {{"m_32f", dense, 3, 3, diagonal<float>(3, {1, big, -big}), {0}},

@@ -31,9 +31,11 @@ ZelmStatus ZELM_API zelmCholeskyDecomp_m_64f(const double* pSrc, int srcRowStrid
 ZelmStatus ZELM_API zelmCholeskyDecomp_m_64f_P(const double* const* ppSrc, int srcOffset, double* const* ppDst,
                                                int dstOffset, int order);
 
-/* The same for each matrix of an array. A failure ends the work of its thread: the matrices before the failing one are
- * complete, and later ones may be unwritten. Outside orders 3 to 5, a call of zelmCholeskyDecomp_ma_64f that is not
- * contiguous also refuses pivots up to 2^-52. */
+/* The same for each matrix of an array. Each share of the array stops at its first failing matrix and leaves the
+ * later ones of that share unwritten: on the caller's thread that is the whole array, while on threads later matrices
+ * of other shares are done. The work estimate is order * order * count, the threshold 7500 for
+ * zelmCholeskyDecomp_ma_32f, 720 for contiguous zelmCholeskyDecomp_ma_64f_L and 2000 otherwise. Outside orders 3 to 5,
+ * a call of zelmCholeskyDecomp_ma_64f that is not contiguous also refuses pivots up to 2^-52. */
 ZelmStatus ZELM_API zelmCholeskyDecomp_ma_32f(const float* pSrc, int srcObjectStride, int srcRowStride,
                                               int srcElementStride, float* pDst, int dstObjectStride, int dstRowStride,
                                               int dstElementStride, int order, int count);

@@ -2,8 +2,8 @@
  *
  * Orders 3 to 6 use closed forms, mostly without pivoting. Order 2 and orders above 6 find every cofactor by
  * elimination, which takes order^5 steps: to solve a system, use the LU decomposition. The last bits depend on the
- * layout. Contiguous 32f calls of orders 3 to 6 mostly use a refined estimate of the reciprocal, whose bits depend
- * on the processor, and the inverse of the identity may then hold 0.99999994. */
+ * layout. Contiguous 32f calls of orders 3 to 6, except zelmInvert_ma_32f at order 3, use a refined estimate of the
+ * reciprocal, whose bits depend on the processor, and the inverse of the identity may then hold 0.99999994. */
 #ifndef ZELM_INVERT_H
 #define ZELM_INVERT_H
 
@@ -15,14 +15,20 @@ extern "C" {
 
 /* dst = the inverse of src. dst may be src at orders 1 and 3 to 6 only.
  *
- * pBuffer holds order * order elements and then order ints. It must not be null, although orders 1 and 3 to 6 leave
- * it alone, and must not overlap the other operands.
+ * pBuffer holds order * order elements and then order ints, and must not overlap the other operands. It must not be
+ * null, although orders 1 and 3 to 6 leave it alone; at the other orders the elimination works in it.
  *
- * StatusSingular if the determinant or a pivot is below t = 2 * order^3 times the smallest normal number (2t for
- * contiguous 64f of orders 3 and 4), or if the determinant of a finite matrix overflows. These tests are absolute:
- * scale a matrix of very small or very large elements first. A NaN passes, except at order 1. A failure leaves dst
- * untouched, except for contiguous 32f of orders 5 and 6. Those test each step of an elimination in place of the
- * determinant, and leave working values in the first row or the first two. */
+ * StatusSingular when a test against t = 2 * order^3 times the smallest normal number fails:
+ * - order 1: the element must be above t, which a NaN is not;
+ * - orders 3 to 6: the determinant must not be below t (2t for contiguous 64f of orders 3 and 4);
+ * - order 2 and above 6: each pivot but the last must not be below t, and the determinant must be above t.
+ * A determinant that is infinite or NaN although every element is finite fails too. Contiguous 32f calls of orders 5
+ * and 6 test, in place of the determinant and in the same way, the pivot of each of their one or two elimination
+ * steps (the largest magnitude in the first row left) and the determinant of the block of order 4 that remains: 1e8
+ * and 1e-8 times the identity of order 5, whose determinant overflows or lies below t, pass there and fail elsewhere.
+ * These tests are absolute: scale a matrix of very small or very large elements first. A NaN passes every other test. A
+ * failure leaves dst untouched, except for contiguous 32f of orders 5 and 6, which leave working values in the first
+ * row or the first two. */
 ZelmStatus ZELM_API zelmInvert_m_32f(const float* pSrc, int srcRowStride, int srcElementStride, float* pBuffer,
                                      float* pDst, int dstRowStride, int dstElementStride, int order);
 ZelmStatus ZELM_API zelmInvert_m_32f_P(const float* const* ppSrc, int srcOffset, float* pBuffer, float* const* ppDst,
@@ -32,12 +38,19 @@ ZelmStatus ZELM_API zelmInvert_m_64f(const double* pSrc, int srcRowStride, int s
 ZelmStatus ZELM_API zelmInvert_m_64f_P(const double* const* ppSrc, int srcOffset, double* pBuffer, double* const* ppDst,
                                        int dstOffset, int order);
 
-/* The same for each matrix, with one buffer, up to the first singular one. When threads share the array, each stops
- * at the first in its own share, so later matrices may or may not be done.
+/* The same for each matrix, with one buffer. Each share of the array stops at its first singular matrix and leaves
+ * the later ones of that share unwritten: on the caller's thread that is the whole array, while on threads later
+ * matrices of other shares are done. A call on threads gives each thread a buffer of its own and leaves pBuffer alone.
+ * The work estimate is 2 * order * count, the threshold 20000 (40000 for contiguous zelmInvert_ma_32f_L), and order 1
+ * never runs on threads.
  *
- * zelmInvert_ma_32f takes gapless matrices of order 4 at multiples of 16 bytes in pairs, and writes neither if one
- * is singular. At order 2 and above 6, the _P forms ask only that the last pivot be above t, which a NaN is not, and
- * that the determinant and its reciprocal be finite. */
+ * At order 2 and above 6, the _P forms test the last pivot where the others test the determinant against t: it must
+ * be above t, and the reciprocal of the determinant finite. So diag(1, t) fails there while diag(t, 1) passes, and a
+ * NaN that reaches the last pivot fails.
+ *
+ * zelmInvert_ma_32f inverts matrices of order 4 in pairs when both row strides are 16 and both starts and object
+ * strides are multiples of 16 (an objectStride of 80 too): the first and second of each share, the third and fourth,
+ * and so on. A singular matrix then leaves the other of its pair unwritten as well. */
 ZelmStatus ZELM_API zelmInvert_ma_32f(const float* pSrc, int srcObjectStride, int srcRowStride, int srcElementStride,
                                       float* pBuffer, float* pDst, int dstObjectStride, int dstRowStride,
                                       int dstElementStride, int order, int count);

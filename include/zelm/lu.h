@@ -27,8 +27,10 @@ ZelmStatus ZELM_API zelmLUDecomp_m_64f(const double* pSrc, int srcRowStride, int
 ZelmStatus ZELM_API zelmLUDecomp_m_64f_P(const double* const* ppSrc, int srcOffset, int* pRowIndex,
                                          double* const* ppDst, int dstOffset, int order);
 
-/* The same for each matrix, up to the first singular one. When threads share the array, each stops at the first in
- * its own share, so later matrices may or may not be done. */
+/* The same for each matrix. Each share of the array stops at its first singular matrix and leaves the later ones of
+ * that share unwritten, row indices included: on the caller's thread that is the whole array, while on threads later
+ * matrices of other shares are done. The work estimate is order * order * count, the threshold 20000 (40000 for
+ * contiguous zelmLUDecomp_ma_32f_L). */
 ZelmStatus ZELM_API zelmLUDecomp_ma_32f(const float* pSrc, int srcObjectStride, int srcRowStride, int srcElementStride,
                                         int* pRowIndex, float* pDst, int dstObjectStride, int dstRowStride,
                                         int dstElementStride, int order, int count);

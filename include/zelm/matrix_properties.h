@@ -2,7 +2,10 @@
  *
  * Only the argument checks can fail. The array forms write count results back to back. The order of the additions,
  * and with it the last bits of a result, can depend on the layout, the strides, the alignment, and on a matrix's
- * place in the array or in a thread's share of it. */
+ * place in the array or in a thread's share of it. Whether an array call runs on threads depends on these work
+ * estimates, each against the threshold 20000, or 40000 for contiguous 32f _L calls:
+ *   Trace, Det   order * count
+ *   FrobNorm     width * height * count */
 #ifndef ZELM_MATRIX_PROPERTIES_H
 #define ZELM_MATRIX_PROPERTIES_H
 
@@ -33,8 +36,10 @@ ZelmStatus ZELM_API zelmTrace_ma_64f_L(const double* const* ppSrc, int srcOffset
 ZelmStatus ZELM_API zelmTrace_ma_64f_P(const double* const* ppSrc, int srcOffset, int srcObjectStride, int order,
                                        double* pDst, int count);
 
-/* *pDst = the square root of the sum of the squares of all elements. There is no scaling: a square that overflows
- * gives infinity, and one that underflows counts as zero. */
+/* *pDst = the square root of the sum of the squares of all elements, each square formed in the element type. There
+ * is no scaling: a sum of squares that overflows gives infinity, as an element of 1.85e19 does in 32f (1.35e154 in
+ * 64f). A square below the smallest normal number keeps only part of its bits, so that the norm of [1e-20] is
+ * 9.999973e-21 in 32f, and the square of an element of at most 2^-75 in 32f, or below 2^-537.5 in 64f, is zero. */
 ZelmStatus ZELM_API zelmFrobNorm_m_32f(const float* pSrc, int srcRowStride, int srcElementStride, int width, int height,
                                        float* pDst);
 ZelmStatus ZELM_API zelmFrobNorm_m_32f_P(const float* const* ppSrc, int srcOffset, int width, int height, float* pDst);
@@ -62,7 +67,9 @@ ZelmStatus ZELM_API zelmFrobNorm_ma_64f_P(const double* const* ppSrc, int srcOff
  * Orders 3 to 6 expand in minors. The others eliminate with partial pivoting, and give +0 if a pivot is below
  * 2 * order^3 times the smallest normal number, or if the last pivot is not above that or is a NaN.
  * pBuffer holds order * order elements and then order ints. It must not be null, although orders 3 to 6 leave it
- * alone, and must not overlap the other operands. */
+ * alone, and must not overlap the other operands. At the other orders the elimination works in it, except in an array
+ * call that runs on threads: that gives each thread a buffer of its own and leaves pBuffer alone. So
+ * zelmDet_ma_64f of order 7 and count 5000 writes it on one thread and not on four. */
 ZelmStatus ZELM_API zelmDet_m_32f(const float* pSrc, int srcRowStride, int srcElementStride, int order, float* pBuffer,
                                   float* pDst);
 ZelmStatus ZELM_API zelmDet_m_32f_P(const float* const* ppSrc, int srcOffset, int order, float* pBuffer, float* pDst);

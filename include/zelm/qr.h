@@ -5,9 +5,14 @@
  * column of a square matrix has no reflector.
  *
  * width must not exceed height: StatusSizeMismatch, which is checked last. pBuffer points to height elements that
- * overlap no operand; a call that runs on several threads leaves them alone. NaN and infinities pass with StatusOk.
- * The last bits of a result may depend on the shape, the layout and whether the call is contiguous, but never on the
- * number of threads. */
+ * overlap no operand. An array call that runs on threads gives each thread a buffer of its own and leaves pBuffer
+ * alone; its work estimate is
+ *   QRDecomp_ma        2 * width * height * count
+ *   QRBackSubst_mva    width * height + (width + height) * count
+ *   QRBackSubst_mava   (width * height + width + height) * count
+ * and the threshold 2800 in the standard layout, 1800 in _L and _P. NaN and infinities pass with StatusOk. The last
+ * bits of a result may depend on the shape, the layout and whether the call is contiguous, but never on the number of
+ * threads. */
 #ifndef ZELM_QR_H
 #define ZELM_QR_H
 
@@ -22,9 +27,11 @@ extern "C" {
  * StatusNearZeroDivisor: the sum of squares of column j, from the diagonal down, is below the machine epsilon
  * (2^-23 or 2^-52). dst then holds src after the first j reflections. The test is absolute, so a well-conditioned
  * matrix of tiny entries fails it, and it skips the last column of a square matrix, so a singular one may pass.
- * Sums of squares are not scaled: 32f entries from about 1e19 overflow, with StatusOk.
+ * Sums of squares are not scaled. Once one overflows, as it can from 32f entries of about 1e19 (64f 1e154), its
+ * reflector degenerates to a change of sign and the result is wrong, with StatusOk and no infinity or NaN to show it:
+ * the column (2e19, 2e19, 2e19) gives r(0, 0) = -2e19, not -3.46e19.
  *
- * The buffer ends with a 1 for each reflector, followed by the stored entries of the last one. */
+ * The buffer ends up holding a 1 for each reflector, followed by the stored entries of the last one. */
 ZelmStatus ZELM_API zelmQRDecomp_m_32f(const float* pSrc, int srcRowStride, int srcElementStride, float* pBuffer,
                                        float* pDst, int dstRowStride, int dstElementStride, int width, int height);
 ZelmStatus ZELM_API zelmQRDecomp_m_32f_P(const float* const* ppSrc, int srcOffset, float* pBuffer, float* const* ppDst,
@@ -34,8 +41,9 @@ ZelmStatus ZELM_API zelmQRDecomp_m_64f(const double* pSrc, int srcRowStride, int
 ZelmStatus ZELM_API zelmQRDecomp_m_64f_P(const double* const* ppSrc, int srcOffset, double* pBuffer,
                                          double* const* ppDst, int dstOffset, int width, int height);
 
-/* The same for each matrix of an array. A failure ends the work of its thread: the matrices before the failing one are
- * complete, and later ones may be unwritten. */
+/* The same for each matrix of an array. Each share of the array stops at its first failing matrix and leaves the
+ * later ones of that share unwritten: on the caller's thread that is the whole array, while on threads later matrices
+ * of other shares are done. On the caller's thread the buffer ends as the last matrix decomposed leaves it. */
 ZelmStatus ZELM_API zelmQRDecomp_ma_32f(const float* pSrc, int srcObjectStride, int srcRowStride, int srcElementStride,
                                         float* pBuffer, float* pDst, int dstObjectStride, int dstRowStride,
                                         int dstElementStride, int width, int height, int count);
@@ -59,7 +67,8 @@ ZelmStatus ZELM_API zelmQRDecomp_ma_64f_P(const double* const* ppSrc, int srcOff
  *
  * Only the argument checks can fail: a zero on the diagonal of R gives infinities or NaN with StatusOk.
  * Square orders 3 to 6 leave the buffer alone. At all other sizes it ends as Q'b, whose elements from width on are
- * the components of the residual. */
+ * the components of the residual; an array call on the caller's thread leaves there that of its last right-hand side.
+ */
 ZelmStatus ZELM_API zelmQRBackSubst_mv_32f(const float* pQR, int qrRowStride, int qrElementStride, float* pBuffer,
                                            const float* pB, int bElementStride, float* pX, int xElementStride,
                                            int width, int height);
