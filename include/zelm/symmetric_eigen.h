@@ -21,17 +21,17 @@
  * the bound is 1.5. Nothing guards against overflow: |src| must stay below about 1e18 (32f) or 1e153 (64f).
  *
  * Failures. An array stops at its first failing matrix: the matrices before it are done, and the later ones are not
- * written. It runs on threads (base.h) when order (order + 1) count exceeds 20000 for EigenValuesSym (40000 in
- * contiguous calls of zelmEigenValuesSym_ma_32f_L) or order (2 order + 1) count exceeds 1700 for
- * EigenValuesVectorsSym; then each thread stops at its own first failure, the call returns the status of one of
- * them, and pBuffer is not used.
+ * written. On threads (base.h) each thread stops at its own first failure instead, the call returns the status of
+ * one of them, and pBuffer is left alone; results do not otherwise depend on threads. The work estimate is
+ * order (order + 1) count for EigenValuesSym, with threshold 20000 (40000 in contiguous calls of
+ * zelmEigenValuesSym_ma_32f_L), and order (2 order + 1) count for EigenValuesVectorsSym, with threshold 1700.
  *   StatusSingular       The product of the eigenvalues is at most eps in magnitude, as it is even for 0.1 times
  *                        the identity of order 7 in 32f. Order 1 never fails, and order 2 then writes no results.
  *                        From order 3 on the results are valid, but unsorted unless an operation says otherwise.
  *   StatusNoConvergence  An eigenvalue needs more than 30 sweeps: after a NaN, or where rounding keeps an element
- *                        next to the diagonal above 2 eps, which can happen once |src| is far above 1 (10^4 (J - I)
- *                        of order 30 fails in some operations of both types). The results hold intermediate
- *                        values. */
+ *                        off the diagonal of the tridiagonal form above 2 eps, which can happen once |src| is far
+ *                        above 1 (10^4 (J - I) of order 30 fails in some operations of both types). The results
+ *                        hold intermediate values. */
 #ifndef ZELM_SYMMETRIC_EIGEN_H
 #define ZELM_SYMMETRIC_EIGEN_H
 
