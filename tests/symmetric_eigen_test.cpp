@@ -538,6 +538,26 @@ TYPED_TEST(SymmetricEigen, UsesThreadsAboveItsThreshold) {
         }
 }
 
+// A thread's share starts anywhere in the array, so nothing may depend on a matrix's place in it.
+TYPED_TEST(SymmetricEigen, GivesTheSameBitsOnThreads) {
+    const int n = 5;
+    const std::vector<Square> families = matrixFamilies(n);
+    for (const Road& road : roads<TypeParam>())
+        if (road.onArrays) {
+            SCOPED_TRACE(road.name());
+            std::vector<Square> matrices;
+            for (int i = 0; i < firstThreadedCount(road, n); ++i)
+                matrices.push_back(families[i % families.size()]);
+            const auto results = [&](int threads) {
+                const ScriptedCore core(threads);
+                const Call<TypeParam> call(road, matrices);
+                EXPECT_EQ(call.run(), StatusOk);
+                return std::pair{call.values.storage()->snapshot(), call.vectors.storage()->snapshot()};
+            };
+            EXPECT_TRUE(results(1) == results(3));
+        }
+}
+
 TYPED_TEST(SymmetricEigen, ChecksItsArguments) {
     for (const Road& road : roads<TypeParam>())
         if (!road.contiguous)
