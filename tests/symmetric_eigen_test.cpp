@@ -319,8 +319,34 @@ TYPED_TEST(SymmetricEigen, ReportsSingularMatrices) {
     });
 }
 
-// Each Householder step may drop what lies below the subdiagonal when its squares sum to at most eps, which the
-// array kernels do in every step here, so that the largest eigenvalue is off by nearly sqrt((n - 1) eps).
+// The error bound of the header, 40 eps |src| + n (1 + |src|) sqrt(eps), for eigenvalues and residuals.
+template <class T>
+void expectWithinTheBound(const Call<T>& call, const Numbers& expected) {
+    const int n = call.n;
+    const double norm = std::max(std::abs(expected.front()), std::abs(expected.back()));
+    const double bound = 40 * eps<T> * norm + n * (1 + norm) * std::sqrt(eps<T>);
+    Numbers found = call.valuesOf();
+    std::ranges::sort(found, std::greater());
+    for (int k = 0; k < n; ++k)
+        EXPECT_LE(std::abs(found[k] - expected[k]), bound) << "value " << k;
+    for (int column = 0; column < n && call.road.withVectors; ++column) {
+        double squares = 0;
+        for (int row = 0; row < n; ++row) {
+            double residual = -double(call.values(0, 0, column)) * call.vectors(0, row, column);
+            for (int j = 0; j < n; ++j)
+                residual += double(call.src(0, row, j)) * call.vectors(0, j, column);
+            squares += residual * residual;
+        }
+        EXPECT_LE(std::sqrt(squares), bound) << "vector " << column;
+    }
+}
+
+// Two families come near the bound. In I + d (J - I) of order 30, with 29 d^2 just below eps, the array kernels
+// drop the column of every Householder step, which puts the largest eigenvalue off by nearly sqrt(29 eps). In
+// [[a, a, t], [a, -a, 0], [t, 0, sqrt(2) a]], whose last diagonal element is an eigenvalue of the upper block,
+// losing t moves two eigenvalues by about 0.92 t. For a power of two a, t = a 2^-12 (32f) or a 2^-26.5 (64f, rounded
+// down) is the largest t whose square vanishes beside a^2, so that sqrt(a^2 + t^2) = a and the column counts as
+// reduced: a loss that grows with |src|^2. It is tried for a = 1024 and 2^20, each times 2^-20 to 2^20.
 TYPED_TEST(SymmetricEigen, KeepsTheBoundOfItsHeader) {
     using T = TypeParam;
     const int n = 30;
@@ -328,17 +354,43 @@ TYPED_TEST(SymmetricEigen, KeepsTheBoundOfItsHeader) {
     Square a(n);
     for (int k = 0; k < n * n; ++k)
         a.elements[k] = k % (n + 1) == 0 ? 1 : d;
-    const double norm = 1 + (n - 1) * double(d);
-    const double bound = 40 * eps<T> * norm + std::sqrt(2 * (n - 2) * eps<T> * std::max(1.0, 2 * norm));
+    const double largest = 1 + (n - 1) * double(d);
+    Numbers expected(n, 1 - double(d));
+    expected[0] = largest;
     onEveryRoad<T>(a, [&](const auto& call, ZelmStatus status) {
         EXPECT_EQ(status, StatusOk);
-        double error = 0;
-        for (int k = 0; k < n; ++k)
-            error = std::max(error, std::abs(call.values(0, 0, k) - (k == 0 ? norm : 1 - double(d))));
-        EXPECT_LE(error, bound);
+        expectWithinTheBound(call, expected);
         const bool drops = call.road.onArrays && !(call.road.withVectors && call.road.is("32f_L", true));
-        EXPECT_EQ(error > 0.9 * std::sqrt((n - 1) * eps<T>), drops);
+        EXPECT_EQ(std::abs(call.values(0, 0, 0) - largest) > 0.9 * std::sqrt((n - 1) * eps<T>), drops);
     });
+
+    const double vanishing = sizeof(T) == 4 ? 0x1p-12 : 0x1.6a09e667f3bccp-27, root2 = T(std::sqrt(2.0));
+    const Numbers unscaled = jacobiEigenvalues({1, 1, vanishing, 1, -1, 0, vanishing, 0, root2});
+    for (int power = -10; power <= 40; ++power) {
+        SCOPED_TRACE("a = 2^" + std::to_string(power));
+        const double scale = std::ldexp(1.0, power);
+        Numbers scaled(3);
+        for (int k = 0; k < 3; ++k)
+            scaled[k] = scale * unscaled[k];
+        const double norm = std::max(scaled[0], -scaled[2]), t = scale * vanishing;
+        onEveryRoad<T>({scale, scale, t, scale, -scale, 0, t, 0, scale * root2},
+                       [&](const auto& call, ZelmStatus status) {
+                           EXPECT_TRUE(status == StatusOk || status == StatusSingular);
+                           expectWithinTheBound(call, scaled);
+                           // Those that test for reduced columns and sum in the element type lose t.
+                           const Road& road = call.road;
+                           const bool losesT = (road.withVectors || road.onArrays) &&
+                                               !(sizeof(T) == 4 && road.withVectors && road.onArrays);
+                           Numbers found = call.valuesOf();
+                           std::ranges::sort(found, std::greater());
+                           double error = 0;
+                           for (int k = 0; k < 3; ++k)
+                               error = std::max(error, std::abs(found[k] - scaled[k]));
+                           if (power >= 10) {
+                               EXPECT_EQ(error > 40 * eps<T> * norm, losesT);
+                           }
+                       });
+    }
 }
 
 TYPED_TEST(SymmetricEigen, LeavesIntermediateValuesWithoutConvergence) {
@@ -483,6 +535,26 @@ TYPED_TEST(SymmetricEigen, UsesThreadsAboveItsThreshold) {
                 return Call<TypeParam>(road, matrices).arguments();
             };
             expectThreading(road.function, makeCall, firstThreadedCount(road, 4), 1);
+        }
+}
+
+// A thread's share starts anywhere in the array, so nothing may depend on a matrix's place in it.
+TYPED_TEST(SymmetricEigen, GivesTheSameBitsOnThreads) {
+    const int n = 5;
+    const std::vector<Square> families = matrixFamilies(n);
+    for (const Road& road : roads<TypeParam>())
+        if (road.onArrays) {
+            SCOPED_TRACE(road.name());
+            std::vector<Square> matrices;
+            for (int i = 0; i < firstThreadedCount(road, n); ++i)
+                matrices.push_back(families[i % families.size()]);
+            const auto results = [&](int threads) {
+                const ScriptedCore core(threads);
+                const Call<TypeParam> call(road, matrices);
+                EXPECT_EQ(call.run(), StatusOk);
+                return std::pair{call.values.storage()->snapshot(), call.vectors.storage()->snapshot()};
+            };
+            EXPECT_TRUE(results(1) == results(3));
         }
 }
 

@@ -4,23 +4,34 @@
  * of the vectors is the unit eigenvector of value j, with no particular sign.
  *
  * Arguments. pBuffer holds order * order elements. No two operands may overlap. Symmetry is not checked, and both
- * triangles must be filled in; only order 2 reads src(0, 1) and ignores src(1, 0). The checks are: null pointers,
- * order, count, offsets, strides.
+ * triangles must be filled in, except that order 2 ignores src(1, 0) and higher orders ignore row 0 right of the
+ * diagonal. The checks are: null pointers, order, count, offsets, strides.
  *
  * Scale. Every tolerance is absolute, so matrices should have a norm near 1. Below, eps is 2^-23 for 32f and 2^-52
- * for 64f, and |src| is the norm. Errors are normally within 40 eps |src|. But each of the order - 2 steps of the
- * reduction may take a column for reduced and drop what lies below its subdiagonal, squares that sum to at most
- * eps max(1, 2 |src|), so for arbitrary input only 40 eps |src| + sqrt(2 (order - 2) eps max(1, 2 |src|)) holds.
- * Most matrix-array operations come near it, since they drop any such part whose squares sum to at most eps: for
- * I + d (J - I) of order 30 with 29 d^2 just below eps (J all ones), the largest eigenvalue is off by 0.93
- * sqrt(29 eps). Nothing guards against overflow: elements must stay below about 1e18 (32f) or 1e153 (64f).
+ * for 64f, and |src| is the 2-norm, the largest eigenvalue in magnitude (the Frobenius norm, never smaller, may
+ * stand in for it). The error of each eigenvalue, and |src v - value v| for each vector v, are normally within
+ * 40 eps |src|. But each of the order - 2 steps of the reduction may drop what lies below the subdiagonal of a
+ * column: squares that sum to at most eps max(1, 2 |src|), and, in all operations but zelmEigenValuesSym_m, squares
+ * that vanish beside the square of the subdiagonal element in a sum, up to eps |src|^2 times the order (the 32f
+ * matrix-array vector operations sum in doubles). So for arbitrary input only 40 eps |src| + order (1 + |src|)
+ * sqrt(eps) holds. Most matrix-array operations drop any column whose squares below the diagonal sum to at most eps:
+ * for I + d (J - I) of order 30 with 29 d^2 just below eps (J all ones), they put the largest eigenvalue off by
+ * 0.93 sqrt(29 eps). In 32f, [[a, a, t], [a, -a, 0], [t, 0, c]] with a = 1024, t = 0.25 and c = 1448.1547 loses t,
+ * whose square vanishes beside a^2: zelmEigenValuesSym_ma and zelmEigenValuesVectorsSym_m are off by 0.23, where
+ * the bound is 1.5. Nothing guards against overflow: |src| must stay below about 1e18 (32f) or 1e153 (64f).
  *
- * Failures. An array stops at its first failing matrix; with threads, each thread stops at its own first.
+ * Failures. An array stops at its first failing matrix: the matrices before it are done, and the later ones are not
+ * written. On threads (base.h) each thread stops at its own first failure instead, the call returns the status of
+ * one of them, and pBuffer is left alone; results do not otherwise depend on threads. The work estimate is
+ * order (order + 1) count for EigenValuesSym, with threshold 20000 (40000 in contiguous calls of
+ * zelmEigenValuesSym_ma_32f_L), and order (2 order + 1) count for EigenValuesVectorsSym, with threshold 1700.
  *   StatusSingular       The product of the eigenvalues is at most eps in magnitude, as it is even for 0.1 times
  *                        the identity of order 7 in 32f. Order 1 never fails, and order 2 then writes no results.
  *                        From order 3 on the results are valid, but unsorted unless an operation says otherwise.
- *   StatusNoConvergence  An eigenvalue needs more than 30 sweeps, as after a NaN or in a matrix of very large norm.
- *                        The results hold intermediate values. */
+ *   StatusNoConvergence  An eigenvalue needs more than 30 sweeps: after a NaN, or where rounding keeps an element
+ *                        off the diagonal of the tridiagonal form above 2 eps, which can happen once |src| is far
+ *                        above 1 (10^4 (J - I) of order 30 fails in some operations of both types). The results
+ *                        hold intermediate values. */
 #ifndef ZELM_SYMMETRIC_EIGEN_H
 #define ZELM_SYMMETRIC_EIGEN_H
 
