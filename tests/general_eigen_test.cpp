@@ -325,6 +325,30 @@ TYPED_TEST(GeneralEigen, DeflatesInTheCallersUnitsWhenScalingUp) {
         }
 }
 
+// [[L, e], [-L, L]] and the like split, read transposed, where e counts as zero; otherwise they hold a complex pair.
+TYPED_TEST(GeneralEigen, DeflatesEigenvaluesAloneAtTheirThresholdAtEveryScale) {
+    const bool single = sizeof(TypeParam) == 4;
+    const double floor = single ? 0x1p-102 : 0x1p-969;
+    const auto largests = single ? std::vector<double>{0x1p-60, 1, 0x1p40, 0x1p78, 0x1p79, 0x1.8p100, 0x1p126}
+                                 : std::vector<double>{0x1p-500, 1, 0x1p400, 0x1p916, 0x1p918, 0x1.8p1000};
+    for (const double largest : largests)
+        for (const int n : {2, 3}) {
+            const double power = std::exp2(std::floor(std::log2(largest)));
+            const auto threshold =
+                static_cast<TypeParam>(std::max(eps<TypeParam> * std::min(1.0, largest), n * floor * power));
+            for (const char* shape : {"_m", "_ma"})
+                for (const Export& function : exportsOf<TypeParam>(values + shape))
+                    for (const bool above : {false, true}) {
+                        const TypeParam e = above ? std::nextafter(threshold, TypeParam(INFINITY)) : threshold;
+                        const Problem<TypeParam> p(values, function, n, 1, [=](int, int i, int j) {
+                            return i == j ? largest : i == 0 && j == 1 ? e : i == 1 && j == 0 ? -largest : 0;
+                        });
+                        ASSERT_EQ(p.run(), StatusOk);
+                        EXPECT_EQ(p.im(0, 0, 0) > 0, above) << function.name() << std::hexfloat << ", L " << largest;
+                    }
+        }
+}
+
 TYPED_TEST(GeneralEigen, StopsAtAMatrixThatDoesNotConverge) {
     // NaN keeps three rows of matrix 1 together. The last splits off, and must come back at its true scale.
     const double large = sizeof(TypeParam) == 4 ? 0x1p60 : 0x1p600;

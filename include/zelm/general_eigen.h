@@ -23,6 +23,10 @@
  * pBuffer is scratch of the size that the queries below give, whatever the count. It must never be null, though a
  * call on threads leaves it alone and uses scratch of its own. Results do not depend on its address, nor on threads.
  *
+ * The layouts of one form give the same bits. The single-matrix and array forms of EigenValuesVectors can differ in
+ * their last digits, and so can those of Left where A holds NaN or, in 64f, where a shift of the iteration falls
+ * below about 1e-19, as it does for most matrices with entries under 1e-17.
+ *
  * Checks, in order: null pointers, order, count, the source's offset, its strides, the destinations' offsets, their
  * strides. After them a matrix can fail with
  *     StatusNoConvergence     It took 30 * order double-shift sweeps in all, over all its eigenvalues: the sweep that
@@ -31,9 +35,10 @@
  *     StatusEigenvectorBlock  A 2x2 system for a vector had no usable pivot. All its eigenvalues are written.
  * Its vectors are then not written. The matrices before it are done and those after it are left alone, unless the
  * call runs on threads: then each thread takes a run of consecutive matrices and stops only at a failure in its own
- * run, and the status is that of one failed matrix. The work estimates, which must pass their thresholds for that
- * (base.h), are (order^2 + order) * count > 10000 for EigenValues and (3 * order^2 + order) * count > 7000 for
- * EigenValuesVectors, both in 32-bit arithmetic that wraps; Left and Right never run on threads.
+ * run, and the status is that of one failed matrix. A call can run on threads (base.h) when its work estimate passes
+ * the threshold: (order^2 + order) * count > 10000 for EigenValues and (3 * order^2 + order) * count > 7000 for
+ * EigenValuesVectors, as 32-bit products that wrap, so that a negative one stays on the caller's thread. Left and
+ * Right never run on threads.
  * NaN and infinity are not detected: they give StatusNoConvergence, or StatusOk with meaningless results. */
 #ifndef ZELM_GENERAL_EIGEN_H
 #define ZELM_GENERAL_EIGEN_H
@@ -54,9 +59,9 @@ ZelmStatus ZELM_API zelmEigenValuesVectorsGetBufSize_32f(int order, int* pSize);
 ZelmStatus ZELM_API zelmEigenValuesVectorsGetBufSize_64f(int order, int* pSize);
 
 /* The eigenvalues alone. With L the largest magnitude in A and P the power of two with P <= L < 2P, a subdiagonal
- * entry counts as zero up to eps * min(1, L), or up to order * 2^-102 * P in 32f (order * 2^-969 * P in 64f) where
- * that is larger, from P = 2^79 / order (2^917 / order) on; and once L reaches 2^41 (2^401), an eigenvalue still not
- * found after 30 sweeps counts as found at eps * P. So their order and last digits can differ from those of the
+ * entry counts as zero up to eps * min(1, L), or up to order * 2^-102 * P in 32f (order * 2^-969 * P in 64f) once P
+ * passes 2^79 / order (2^917 / order). Once L reaches 2^41 (2^401), the search for one eigenvalue that has taken 30
+ * sweeps counts entries up to eps * P as zero. So their order and last digits can differ from those of the
  * operations below. */
 ZelmStatus ZELM_API zelmEigenValues_m_32f(const float* pSrc, int srcRowStride, int srcElementStride, float* pValRe,
                                           float* pValIm, int order, float* pBuffer);
