@@ -32,7 +32,8 @@
  *     StatusNoConvergence     It took 30 * order double-shift sweeps in all, over all its eigenvalues: the sweep that
  *                             reaches that count ends it. Only the eigenvalues found before, the last entries, are
  *                             written.
- *     StatusEigenvectorBlock  A 2x2 system for a vector had no usable pivot. All its eigenvalues are written.
+ *     StatusEigenvectorBlock  A 2x2 system for a vector had no usable pivot; no matrix is known to lead to it. All
+ *                             its eigenvalues are written.
  * Its vectors are then not written. The matrices before it are done and those after it are left alone, unless the
  * call runs on threads: then each thread takes a run of consecutive matrices and stops only at a failure in its own
  * run, and the status is that of one failed matrix. A call can run on threads (base.h) when its work estimate passes
