@@ -24,8 +24,8 @@
  * call on threads leaves it alone and uses scratch of its own. Results do not depend on its address, nor on threads.
  *
  * The layouts of one form give the same bits. The single-matrix and array forms of EigenValuesVectors can differ in
- * their last digits, and so can those of Left where A holds NaN or, in 64f, where a shift of the iteration falls
- * below about 1e-19, as it does for most matrices with entries under 1e-17.
+ * their last digits, and so can those of Left where A holds NaN or, in 64f, where the iteration meets a 2x2 block
+ * with real eigenvalues less than about 3e-19 apart, as it does for most matrices with entries under 1e-17.
  *
  * Checks, in order: null pointers, order, count, the source's offset, its strides, the destinations' offsets, their
  * strides. After them a matrix can fail with
