@@ -69,11 +69,17 @@ struct Problem {
         return list.add(buffer);
     }
 
-    ZelmStatus run() const { return function.call(arguments()); }
+    // Exchanging the source's rowStride and elementStride passes its transpose.
+    ZelmStatus run(bool exchanged = false) const {
+        Arguments list = arguments();
+        if (exchanged)
+            std::swap(list[Role::RowStride].integer, list[Role::ElementStride].integer);
+        return function.call(list);
+    }
 
-    void expectSolved() const {
-        SCOPED_TRACE(function.name() + ", order " + std::to_string(n));
-        ASSERT_EQ(run(), StatusOk);
+    void expectSolved(bool exchanged = false) const {
+        SCOPED_TRACE(function.name() + ", order " + std::to_string(n) + (exchanged ? ", strides exchanged" : ""));
+        ASSERT_EQ(run(exchanged), StatusOk);
         for (int object = 0; object < count; ++object) {
             // In units of the largest entry, so that the check itself stays in range.
             std::vector<double> m(original.begin() + object * n * n, original.begin() + (object + 1) * n * n);
@@ -88,14 +94,18 @@ struct Problem {
             for (int k = 0; k < n; ++k)
                 lambda.emplace_back(re(object, 0, k) / unit, im(object, 0, k) / unit);
             ASSERT_TRUE(hasTraces(m, std::sqrt(squares), lambda)) << "object " << object;
+            // The relations of the transpose are those of A swapped, each with the sign of its destination.
             for (const auto& set : sets)
-                ASSERT_TRUE(hasVectors(m, std::sqrt(squares), lambda, set, object)) << "object " << object;
+                ASSERT_TRUE(hasVectors(m, std::sqrt(squares), lambda,
+                                       exchanged ? VectorSet{set.vectors, !set.ofRows, true} : set, object))
+                    << "object " << object;
         }
     }
 
     struct VectorSet {
         Operand<T> vectors;
-        bool ofRows; // x' A = lambda x'
+        bool ofRows;             // x' A = lambda x'
+        bool conjugated = false; // a pair reads column k - i column (k + 1) where x' A = lambda x', and so on
     };
 
     // The sums of the powers of the eigenvalues are well conditioned even where the eigenvalues are not.
@@ -123,7 +133,7 @@ struct Problem {
                 return testing::AssertionFailure() << "eigenvalue " << k << " starts no pair";
             for (int i = 0; i < n; ++i)
                 x[i] = Number(set.vectors(object, i, k),
-                              isPair ? set.vectors(object, i, k + 1) * (set.ofRows ? 1 : -1) : 0);
+                              isPair ? set.vectors(object, i, k + 1) * (set.ofRows != set.conjugated ? 1 : -1) : 0);
             double length = 0, residual = 0;
             for (int i = 0; i < n; ++i) {
                 Number difference = -lambda[k] * x[i];
@@ -315,6 +325,30 @@ TYPED_TEST(GeneralEigen, DeflatesInTheCallersUnitsWhenScalingUp) {
         }
 }
 
+// [[L, e], [-L, L]] and the like split, read transposed, where e counts as zero; otherwise they hold a complex pair.
+TYPED_TEST(GeneralEigen, DeflatesEigenvaluesAloneAtTheirThresholdAtEveryScale) {
+    const bool single = sizeof(TypeParam) == 4;
+    const double floor = single ? 0x1p-102 : 0x1p-969;
+    const auto largests = single ? std::vector<double>{0x1p-60, 1, 0x1p40, 0x1p78, 0x1p79, 0x1.8p100, 0x1p126}
+                                 : std::vector<double>{0x1p-500, 1, 0x1p400, 0x1p916, 0x1p918, 0x1.8p1000};
+    for (const double largest : largests)
+        for (const int n : {2, 3}) {
+            const double power = std::exp2(std::floor(std::log2(largest)));
+            const auto threshold =
+                static_cast<TypeParam>(std::max(eps<TypeParam> * std::min(1.0, largest), n * floor * power));
+            for (const char* shape : {"_m", "_ma"})
+                for (const Export& function : exportsOf<TypeParam>(values + shape))
+                    for (const bool above : {false, true}) {
+                        const TypeParam e = above ? std::nextafter(threshold, TypeParam(INFINITY)) : threshold;
+                        const Problem<TypeParam> p(values, function, n, 1, [=](int, int i, int j) {
+                            return i == j ? largest : i == 0 && j == 1 ? e : i == 1 && j == 0 ? -largest : 0;
+                        });
+                        ASSERT_EQ(p.run(), StatusOk);
+                        EXPECT_EQ(p.im(0, 0, 0) > 0, above) << function.name() << std::hexfloat << ", L " << largest;
+                    }
+        }
+}
+
 TYPED_TEST(GeneralEigen, StopsAtAMatrixThatDoesNotConverge) {
     // NaN keeps three rows of matrix 1 together. The last splits off, and must come back at its true scale.
     const double large = sizeof(TypeParam) == 4 ? 0x1p60 : 0x1p600;
@@ -334,6 +368,42 @@ TYPED_TEST(GeneralEigen, StopsAtAMatrixThatDoesNotConverge) {
             for (const auto& set : p.sets)
                 set.vectors.forEach(
                     [&](int k, int i, int j) { EXPECT_EQ(set.vectors.isUntouched(k, i, j), k + single > 0); });
+        }
+}
+
+TYPED_TEST(GeneralEigen, ReadsPairsWithTheSignOfTheirDestinationWhenTheStridesAreExchanged) {
+    forEachExport<TypeParam>([](const std::string& operation, const Export& function) {
+        if (operation == values || function.layout() == Layout::PerElement)
+            return;
+        const int count = function.takesCount() ? 2 : 1;
+        Problem<TypeParam>(operation, function, 2, count, byRows({0, 1, -2, 0})).expectSolved(true);
+        for (const int n : {3, 6, 9})
+            Problem<TypeParam>(operation, function, n, count, randomEntries()).expectSolved(true);
+    });
+}
+
+// The first matrix never converges. On threads only the rest of its own run is left alone; Left and Right never
+// run on threads.
+TYPED_TEST(GeneralEigen, OnThreadsStopsOnlyTheRunOfAFailure) {
+    constexpr int n = 4, count = 600, threads = 4, run = count / threads;
+    const Entries entries = [](int k, int i, int j) {
+        return i == j ? i + 1 : k == 0 && j == i + 1 && j < 3 ? NAN : 0;
+    };
+    const ScriptedCore core(threads);
+    for (const auto& operation : operations)
+        for (const Export& function : exportsOf<TypeParam>(operation + "_ma")) {
+            SCOPED_TRACE(function.name());
+            const Problem<TypeParam> p(operation, function, n, count, entries);
+            ASSERT_EQ(p.run(), StatusNoConvergence);
+            const bool isThreaded = operation == values || operation == both;
+            for (int k = 1; k < count; ++k) {
+                const bool isDone = isThreaded && k >= run;
+                for (int i = 0; i < n; ++i)
+                    ASSERT_TRUE(isDone ? p.re(k, 0, i) == i + 1 && p.im(k, 0, i) == 0 : p.re.isUntouched(k, 0, i))
+                        << "matrix " << k;
+                for (const auto& set : p.sets)
+                    ASSERT_EQ(set.vectors.isUntouched(k, 0, 0), !isDone) << "matrix " << k;
+            }
         }
 }
 

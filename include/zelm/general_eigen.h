@@ -1,11 +1,11 @@
 /* Eigenvalues and eigenvectors of general real square matrices A, by double-shift QR iteration without balancing.
  *
  * LEFT AND RIGHT ARE SWAPPED against the textbook, because the matrix iterated is the transpose of A: Left gives the
- * vectors with A y = lambda y, and Right those with x' A = lambda x'. Exchanging the source's rowStride and
- * elementStride exchanges the two.
+ * vectors with A y = lambda y, and Right those with x' A = lambda x'.
  *
- * Eigenvalues. pValRe and pValIm take `order` values for each matrix, unsorted. A complex pair takes two consecutive
- * entries k and k + 1, the one with the positive imaginary part first.
+ * Eigenvalues. pValRe and pValIm take `order` values for each matrix, unsorted. A real eigenvalue has the imaginary
+ * part +0. A complex pair takes two consecutive entries k and k + 1 with equal real parts, the one with the positive
+ * imaginary part first; the second imaginary part is the negative of the first.
  *
  * Eigenvectors. Column k of a destination belongs to eigenvalue k and has length 1, with either sign. For a pair,
  * the vector of eigenvalue k is
@@ -14,13 +14,32 @@
  * with length 1 and its largest entry real up to rounding; that of eigenvalue k + 1 is its conjugate. Repeated
  * eigenvalues may get parallel vectors. A destination may be the source itself.
  *
- * pBuffer is scratch of the size that the queries below give, whatever the count. It must never be null.
+ * Exchanging the source's rowStride and elementStride (in _P, listing the table by columns) passes A' instead. The
+ * relations then swap, but each destination keeps its sign, so a pair's vector of eigenvalue k reads
+ *     y = column k + i * column (k + 1)    where A y = lambda y,      in Right and the first destination,
+ *     x = column k - i * column (k + 1)    where x' A = lambda x',    in Left and the second destination,
+ * and the eigenvalues can come in another order.
+ *
+ * pBuffer is scratch of the size that the queries below give, whatever the count. It must never be null, though a
+ * call on threads leaves it alone and uses scratch of its own. Results do not depend on its address, nor on threads.
+ *
+ * The layouts of one form give the same bits. The single-matrix and array forms of EigenValuesVectors can differ in
+ * their last digits, and so can those of Left where A holds NaN or, in 64f, where the iteration meets a 2x2 block
+ * with real eigenvalues less than about 3e-19 apart, as it does for most matrices with entries under 1e-17.
  *
  * Checks, in order: null pointers, order, count, the source's offset, its strides, the destinations' offsets, their
  * strides. After them a matrix can fail with
- *     StatusNoConvergence     30 * order sweeps were not enough. Only the last eigenvalues, those found, are written.
- *     StatusEigenvectorBlock  A 2x2 system for a vector had no usable pivot. All its eigenvalues are written.
- * Its vectors are then not written, and later matrices are left alone, except those that other threads work on.
+ *     StatusNoConvergence     It took 30 * order double-shift sweeps in all, over all its eigenvalues: the sweep that
+ *                             reaches that count ends it. Only the eigenvalues found before, the last entries, are
+ *                             written.
+ *     StatusEigenvectorBlock  A 2x2 system for a vector had no usable pivot; no matrix is known to lead to it. All
+ *                             its eigenvalues are written.
+ * Its vectors are then not written. The matrices before it are done and those after it are left alone, unless the
+ * call runs on threads: then each thread takes a run of consecutive matrices and stops only at a failure in its own
+ * run, and the status is that of one failed matrix. A call can run on threads (base.h) when its work estimate passes
+ * the threshold: (order^2 + order) * count > 10000 for EigenValues and (3 * order^2 + order) * count > 7000 for
+ * EigenValuesVectors, as 32-bit products that wrap, so that a negative one stays on the caller's thread. Left and
+ * Right never run on threads.
  * NaN and infinity are not detected: they give StatusNoConvergence, or StatusOk with meaningless results. */
 #ifndef ZELM_GENERAL_EIGEN_H
 #define ZELM_GENERAL_EIGEN_H
@@ -40,8 +59,11 @@ ZelmStatus ZELM_API zelmEigenValuesGetBufSize_64f(int order, int* pSize);
 ZelmStatus ZELM_API zelmEigenValuesVectorsGetBufSize_32f(int order, int* pSize);
 ZelmStatus ZELM_API zelmEigenValuesVectorsGetBufSize_64f(int order, int* pSize);
 
-/* The eigenvalues alone. A subdiagonal entry counts as zero at eps * min(1, largest magnitude in A), so their order
- * and last digits can differ from those of the operations below. */
+/* The eigenvalues alone. With L the largest magnitude in A and P the power of two with P <= L < 2P, a subdiagonal
+ * entry counts as zero up to eps * min(1, L), or up to order * 2^-102 * P in 32f (order * 2^-969 * P in 64f) once P
+ * passes 2^79 / order (2^917 / order). Once L reaches 2^41 (2^401), the search for one eigenvalue that has taken 30
+ * sweeps counts entries up to eps * P as zero. So their order and last digits can differ from those of the
+ * operations below. */
 ZelmStatus ZELM_API zelmEigenValues_m_32f(const float* pSrc, int srcRowStride, int srcElementStride, float* pValRe,
                                           float* pValIm, int order, float* pBuffer);
 ZelmStatus ZELM_API zelmEigenValues_m_32f_P(const float* const* ppSrc, int srcOffset, float* pValRe, float* pValIm,
