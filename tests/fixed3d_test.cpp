@@ -293,7 +293,16 @@ TEST(Fixed3d, InvertsWithColumnPivotsAndAnAbsoluteThreshold) {
         const Floating inverse = in(a);
         ASSERT_EQ(helper("Invert_m4")(inverse, det, inverse), StatusOk);
         EXPECT_TRUE(close(product(a, inverse.values()), identity, 1e-5F / std::abs(det(0, 0, 0))));
-        EXPECT_TRUE(close(det.values(), resultOf("Det_m4", 1, in(a))));
+        // Det expands along row 0 with the minors of rows 2 and 3, Invert multiplies its pivots: close, but not the
+        // same.
+        const auto minor = [&](int i, int j) { return a[8 + i] * a[12 + j] - a[8 + j] * a[12 + i]; };
+        const auto cofactor = [&](int i, int j, int k) {
+            return (a[4 + i] * minor(j, k) - a[4 + j] * minor(i, k)) + a[4 + k] * minor(i, j);
+        };
+        const float expanded = ((a[0] * cofactor(1, 2, 3) - a[1] * cofactor(0, 2, 3)) + a[2] * cofactor(0, 1, 3)) -
+                               a[3] * cofactor(0, 1, 2);
+        EXPECT_TRUE(same(resultOf("Det_m4", 1, in(a)), {expanded}));
+        EXPECT_TRUE(close(det.values(), {expanded}));
     }
 
     const auto diagonal = [](float value) { return in(tabulate(16, [&](int k) { return identity[k] * value; })); };
@@ -303,6 +312,7 @@ TEST(Fixed3d, InvertsWithColumnPivotsAndAnAbsoluteThreshold) {
     const Floating dst = in(identity);
     EXPECT_EQ(helper("Invert_m4")(diagonal(std::nextafter(threshold, 0.0F)), det, dst), StatusSingular);
     EXPECT_TRUE(same(det.values(), {0}) && same(dst.values(), identity));
+    EXPECT_EQ(helper("Invert_m4")(diagonal(NAN), det, dst), StatusOk); // a NaN is not below the threshold
 
     // Pivots are sought along rows: of two matrices with the determinant 1e-3, the one whose large element stands in
     // row 0 is refused, and its transpose is not.

@@ -47,7 +47,8 @@ ZelmStatus ZELM_API zelmDotProduct_v3_32f(const float* pSrc1, const float* pSrc2
 ZelmStatus ZELM_API zelmDotProduct_v4_32f(const float* pSrc1, const float* pSrc2, float* pDst);
 
 /* The cross product: one number, x1 * y2 - y1 * x2, for 2-vectors; the usual vector for 3-vectors; and for 4-vectors
- * the vector orthogonal to three others. pDst must not overlap a source. */
+ * the vector orthogonal to three others whose element j is (-1)^j times the determinant of the three without their
+ * element j. pDst must not overlap a source. */
 ZelmStatus ZELM_API zelmCrossProduct_v2_32f(const float* pSrc1, const float* pSrc2, float* pDst);
 ZelmStatus ZELM_API zelmCrossProduct_v3_32f(const float* pSrc1, const float* pSrc2, float* pDst);
 ZelmStatus ZELM_API zelmCrossProduct_v4_32f(const float* pSrc1, const float* pSrc2, const float* pSrc3, float* pDst);
@@ -180,7 +181,7 @@ ZelmStatus ZELM_API zelmPerspectiveOffCenterRH_m4_32f(float l, float r, float b,
                                                       float* pDst);
 
 /* The 4-vector dst = (x, y, 0, 1) * mat, (x, y, z, 1) * mat or (x, y, z, w) * mat. Only the forms for 3-vectors may
- * work in place, the array form with a stride of 16 bytes or more, as its destination points are 4-vectors. */
+ * work in place; as the array form writes 16 bytes a point, its stride must then be at least 16 or at most -16. */
 ZelmStatus ZELM_API zelmAffineTransform_m4v2_32f(const float* pMat, const float* pSrc, float* pDst);
 ZelmStatus ZELM_API zelmAffineTransform_m4v2a_32f(const float* pMat, const float* pSrc, int srcStride, float* pDst,
                                                   int dstStride, int count);
@@ -196,9 +197,9 @@ ZelmStatus ZELM_API zelmAffineTransform_m4v4a_32f(const float* pMat, const float
  *   m4v3, m4v3a  (mat(3, j) + z * mat(2, j)) + (x * mat(0, j) + y * mat(1, j))
  *   m4v2         (x * mat(0, j) + mat(3, j)) + y * mat(1, j)
  *   m4v2a        as m4v2 for s_1, but (y * mat(1, j) + mat(3, j)) + x * mat(0, j) for s_0 and s_3
- * Each sum is within 2^-22 times the sum of the magnitudes of its terms, so where they cancel, the two forms for
- * 2-vectors differ by far more than the last bit: mat(0, 0) = 1, mat(1, 0) = 3 * 2^-25, mat(3, 0) = -1, mat(3, 3) = 1
- * and the point (1, 1) give x = 3 * 2^-25 singly and 2^-23 in an array. */
+ * Rounding to nearest, each sum is within 2^-22 times the sum of the magnitudes of its terms, so where they cancel, the
+ * two forms for 2-vectors differ by far more than the last bit: the identity with mat(1, 0) = 3 * 2^-25 and
+ * mat(3, 0) = -1 takes the point (1, 1) to x = 3 * 2^-25 singly and to 2^-23 in an array. */
 ZelmStatus ZELM_API zelmAffineTransformCoord_m4v2_32f(const float* pMat, const float* pSrc, float* pDst);
 ZelmStatus ZELM_API zelmAffineTransformCoord_m4v2a_32f(const float* pMat, const float* pSrc, int srcStride, float* pDst,
                                                        int dstStride, int count);
@@ -214,8 +215,8 @@ ZelmStatus ZELM_API zelmAffineTransformNormal_m4v3_32f(const float* pMat, const 
 ZelmStatus ZELM_API zelmAffineTransformNormal_m4v3a_32f(const float* pMat, const float* pSrc, int srcStride,
                                                         float* pDst, int dstStride, int count);
 
-/* Takes a point through mat2 (world), mat1 (view) and mat0 (projection) into a viewport whose origin is its upper
- * left corner. dst may be src. */
+/* Takes a point through mat2 (world), mat1 (view) and mat0 (projection), each applied as by
+ * zelmAffineTransformCoord_m4v3_32f, into a viewport whose origin is its upper left corner. dst may be src. */
 ZelmStatus ZELM_API zelmProject_m4v3_32f(const float* pMat0, const float* pMat1, const float* pMat2, const float* pSrc,
                                          float width, float height, float minZ, float maxZ, float* pDst);
 ZelmStatus ZELM_API zelmProject_m4v3a_32f(const float* pMat0, const float* pMat1, const float* pMat2, const float* pSrc,
@@ -239,9 +240,9 @@ ZelmStatus ZELM_API zelmUnproject_m4v3a_32f(const float* pMat0, const float* pMa
  * FLT_MAX, the other vectors are still transformed, and the status is StatusNearZeroDivisor. Row r is summed as
  *   contiguous  (src1(r, 0) * x + src1(r, 1) * y) + (src1(r, 2) * z + src1(r, 3))
  *   otherwise   ((src1(r, 0) * x + src1(r, 3)) + src1(r, 1) * y) + src1(r, 2) * z
- * Each sum is within 2^-22 times the sum of the magnitudes of its terms, so where they cancel, the two differ by far
- * more than the last bit: row 0 = (1, 3 * 2^-25, 0, -1), row 3 = (0, 0, 0, 1) and the vector (1, 1, 0) give x = 2^-23
- * in a contiguous call and 3 * 2^-25 otherwise. */
+ * where a contiguous call has every elementStride 4. Rounding to nearest, each sum is within 2^-22 times the sum of
+ * the magnitudes of its terms, so where they cancel, the two differ by far more than the last bit: the identity with
+ * row 0 = (1, 3 * 2^-25, 0, -1) takes the vector (1, 1, 0) to x = 2^-23 when contiguous, else to 3 * 2^-25. */
 ZelmStatus ZELM_API zelmAffineTransform3DH_mva_32f(const float* pSrc1, int src1RowStride, int src1ElementStride,
                                                    const float* pSrc2, int src2ObjectStride, int src2ElementStride,
                                                    float* pDst, int dstObjectStride, int dstElementStride, int count);
