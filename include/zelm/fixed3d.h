@@ -143,9 +143,9 @@ ZelmStatus ZELM_API zelmRotationX_m4_32f(float angle, float* pDst);
 ZelmStatus ZELM_API zelmRotationY_m4_32f(float angle, float* pDst);
 ZelmStatus ZELM_API zelmRotationZ_m4_32f(float angle, float* pDst);
 
-/* Rotation about the 3-vector src, whose length must lie in Len's range, 2^-63 to 2^64: a longer axis gives
+/* Rotation about the 3-vector src, whose length must lie in Len's range, about 2^-63 to 2^64: a longer axis gives
  * diag(c, c, c, 1) for the cosine c of the angle, a shorter one a rotation off by about Len's error, and one with no
- * element above 2^-75 (such as a zero axis) NaNs. */
+ * element above 2^-75 (such as a zero axis) infinities or NaNs in its upper left 3x3 block. */
 ZelmStatus ZELM_API zelmRotationAxis_v3m4_32f(const float* pSrc, float angle, float* pDst);
 
 /* Rotation by roll about z, then by pitch about x, then by yaw about y. */
