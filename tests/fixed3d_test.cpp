@@ -132,6 +132,48 @@ TEST(Fixed3d, VectorOperationsGiveKnownBits) {
     EXPECT_EQ(resultOf("Normalize_v4", 4, in({1, 1, 0x1p-8, 4096}))[3], 1 - 0x1p-23F);
     EXPECT_EQ(resultOf("Hermite_v2", 2, in({0, 0}), in({0, 0}), in({-1, -1}), in({0, 0}), 0.0732421875F)[0],
               std::bit_cast<float>(0xBC7ACC1A));
+    // At s = 1 both curves end at (end - start) + start, which is 0 here.
+    const Floats start{1, 1}, end{1e-8F, 2}, zero{0, 0};
+    EXPECT_TRUE(same(resultOf("Hermite_v2", 2, in(start), in(zero), in(end), in(zero), 1.0F), {0, 2}));
+    EXPECT_TRUE(same(resultOf("InterpolationCatmullRom_v2", 2, in(zero), in(start), in(end), in(zero), 1.0F), {0, 2}));
+}
+
+// The squares are not scaled: lengths are right from 2^-63 to 2^64, and below it they lose bits until they vanish.
+TEST(Fixed3d, LengthsHoldFromTwoToTheMinus63ToTwoToThe64) {
+    const float top = std::nextafter(0x1p64F, 0.0F), c = static_cast<float>(std::cos(double{0.3F}));
+    for (const int n : {2, 3, 4}) {
+        const std::string v = "_v" + std::to_string(n);
+        const auto along = [&](float x) { return in(tabulate(n, [&](int k) { return k == n - 1 ? x : 0; })); };
+        const auto unit = tabulate(n, [&](int k) { return k == n - 1 ? 1 : 0; });
+        for (const float x : {top, 0x1p-63F}) {
+            EXPECT_TRUE(same(resultOf("Len" + v, 1, along(x)), {x})) << v << " " << x;
+            EXPECT_TRUE(same(resultOf("Normalize" + v, n, along(x)), unit)) << v << " " << x;
+        }
+        EXPECT_TRUE(same(resultOf("Len" + v, 1, along(0x1p64F)), {INFINITY})) << v;
+        EXPECT_TRUE(same(resultOf("Normalize" + v, n, along(0x1p64F)), Floats(n))) << v;
+        EXPECT_TRUE(same(resultOf("Len" + v, 1, along(0x1p-75F)), {0})) << v;
+        const Floats infinite = resultOf("Normalize" + v, n, along(0x1p-75F));
+        for (int k = 0; k < n; ++k)
+            EXPECT_TRUE(k == n - 1 ? infinite[k] == INFINITY : std::isnan(infinite[k])) << v << " " << k;
+        // Between 2^-75 and 2^-63 the error stays within 2^-149 / length^2.
+        for (float x = 0x1.234568p-64F; x > 0x1p-75F; x *= 0.5F) {
+            const Floats p = tabulate(n, [&](int k) { return x * static_cast<float>(k + 1) / static_cast<float>(n); });
+            long double exact = 0;
+            for (const float e : p)
+                exact += static_cast<long double>(e) * e;
+            exact = std::sqrt(exact);
+            const long double found = resultOf("Len" + v, 1, in(p))[0];
+            EXPECT_LE(std::abs(found - exact) / exact, 0x1p-149L / (exact * exact) + 0x1p-23L) << v << " " << x;
+        }
+    }
+
+    const auto rotationAbout = [](float z) { return resultOf("RotationAxis_v3m4", 16, in({0, 0, z}), 0.3F); };
+    for (const float z : {top, 0x1p-63F})
+        EXPECT_TRUE(same(rotationAbout(z), rotationAbout(1))) << z;
+    EXPECT_TRUE(same(rotationAbout(0x1p64F), {c, 0, 0, 0, 0, c, 0, 0, 0, 0, c, 0, 0, 0, 0, 1}));
+    const Floats tiny = rotationAbout(0x1p-75F);
+    for (int k = 0; k < 12; ++k)
+        EXPECT_EQ(std::isfinite(tiny[k]), k % 4 == 3) << k;
 }
 
 TEST(Fixed3d, IdentityScalingTranslationAndTransposeMoveBits) {
@@ -251,7 +293,16 @@ TEST(Fixed3d, InvertsWithColumnPivotsAndAnAbsoluteThreshold) {
         const Floating inverse = in(a);
         ASSERT_EQ(helper("Invert_m4")(inverse, det, inverse), StatusOk);
         EXPECT_TRUE(close(product(a, inverse.values()), identity, 1e-5F / std::abs(det(0, 0, 0))));
-        EXPECT_TRUE(close(det.values(), resultOf("Det_m4", 1, in(a))));
+        // Det expands along row 0 with the minors of rows 2 and 3, Invert multiplies its pivots: close, but not the
+        // same.
+        const auto minor = [&](int i, int j) { return a[8 + i] * a[12 + j] - a[8 + j] * a[12 + i]; };
+        const auto cofactor = [&](int i, int j, int k) {
+            return (a[4 + i] * minor(j, k) - a[4 + j] * minor(i, k)) + a[4 + k] * minor(i, j);
+        };
+        const float expanded = ((a[0] * cofactor(1, 2, 3) - a[1] * cofactor(0, 2, 3)) + a[2] * cofactor(0, 1, 3)) -
+                               a[3] * cofactor(0, 1, 2);
+        EXPECT_TRUE(same(resultOf("Det_m4", 1, in(a)), {expanded}));
+        EXPECT_TRUE(close(det.values(), {expanded}));
     }
 
     const auto diagonal = [](float value) { return in(tabulate(16, [&](int k) { return identity[k] * value; })); };
@@ -261,6 +312,14 @@ TEST(Fixed3d, InvertsWithColumnPivotsAndAnAbsoluteThreshold) {
     const Floating dst = in(identity);
     EXPECT_EQ(helper("Invert_m4")(diagonal(std::nextafter(threshold, 0.0F)), det, dst), StatusSingular);
     EXPECT_TRUE(same(det.values(), {0}) && same(dst.values(), identity));
+    EXPECT_EQ(helper("Invert_m4")(diagonal(NAN), det, dst), StatusOk); // a NaN is not below the threshold
+
+    // Pivots are sought along rows: of two matrices with the determinant 1e-3, the one whose large element stands in
+    // row 0 is refused, and its transpose is not.
+    Floats upper = identity;
+    upper[1] = 1000, upper[5] = 1e-3F;
+    EXPECT_EQ(helper("Invert_m4")(in(upper), det, Floating::dense(16)), StatusSingular);
+    EXPECT_EQ(helper("Invert_m4")(in(transposed(upper)), det, Floating::dense(16)), StatusOk);
 }
 
 TEST(Fixed3d, TransformsGroupTheirTerms) {
@@ -332,6 +391,68 @@ TEST(Fixed3d, UnprojectUndoesProject) {
         EXPECT_EQ(array("Unproject_m4v3a", Floats(16), corner, count), StatusSingular);
     EXPECT_EQ(single("Unproject_m4v3", Floats(16), corner), StatusSingular);
     EXPECT_TRUE(same(corner.values(), {1, -1, 0.5}));
+}
+
+// Both forms invert (world * view) * projection: these factors put its first pivot on the threshold one way and
+// below it the other way, or the other way round.
+TEST(Fixed3d, UnprojectInvertsTheProductFromTheWorldOn) {
+    const float threshold = std::bit_cast<float>(0x35C00000);
+    const float factors[][3] = {{0x1.8a7276p-1F, 0x1.3475acp-1F, 0x1.9dab82p-19F},
+                                {0x1.31e03cp+0F, 0x1.9514bp-1F, 0x1.96369ep-20F}};
+    const auto diagonal = [](float x) {
+        Floats d = identity;
+        d[0] = x;
+        return in(d);
+    };
+    for (const auto& [world, view, projection] : factors) {
+        const float pivot = world * view * projection;
+        ASSERT_NE(pivot < threshold, world * (view * projection) < threshold);
+        const ZelmStatus wanted = pivot < threshold ? StatusSingular : StatusOk;
+        const Floating point = in({1, 2, 0.5});
+        EXPECT_EQ(helper("Unproject_m4v3")(diagonal(projection), diagonal(view), diagonal(world), point, 64.0F, 48.0F,
+                                           0.0F, 1.0F, point),
+                  wanted);
+        EXPECT_EQ(helper("Unproject_m4v3a")(diagonal(projection), diagonal(view), diagonal(world), point, 12, 64.0F,
+                                            48.0F, 0.0F, 1.0F, point, 12, 1),
+                  wanted);
+    }
+}
+
+// In place needs one stride for both and destination points that do not overlap one another, so 16 bytes or more for
+// 4-vectors, and 12 for 3-vectors, which takes the packed way of AffineTransformCoord_m4v3a.
+TEST(Fixed3d, ArrayTransformsWorkInPlace) {
+    Random random;
+    const Floats m = randomFloats(random, 16), view = matrixOf("Translation", 0.5F, 0.0F, 4.0F);
+    const struct {
+        std::string name;
+        int stride, out;
+    } cases[] = {{"AffineTransform_m4v3a", 16, 4},
+                 {"AffineTransform_m4v3a", 20, 4},
+                 {"AffineTransformCoord_m4v3a", 12, 3},
+                 {"AffineTransformCoord_m4v3a", 16, 3},
+                 {"Project_m4v3a", 12, 3},
+                 {"Unproject_m4v3a", 12, 3},
+                 {"Unproject_m4v3a", 16, 3}};
+    constexpr int count = 7;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name + " at " + std::to_string(c.stride));
+        const int length = count * c.stride / 4;
+        const Floats points = randomFloats(random, length);
+        const auto run = [&](const Floating& src, const Floating& dst) {
+            if (c.name.starts_with("AffineTransform"))
+                return helper(c.name)(in(m), src, c.stride, dst, c.stride, count);
+            return helper(c.name)(in(m), in(view), in(m), src, c.stride, 64.0F, 48.0F, 0.25F, 0.75F, dst, c.stride,
+                                  count);
+        };
+        const Floating apart = Floating::dense(length), together = in(points);
+        ASSERT_EQ(run(in(points), apart), StatusOk);
+        ASSERT_EQ(run(together, together), StatusOk);
+        for (int n = 0; n < count; ++n)
+            for (int k = 0; k < c.out; ++k) {
+                const int at = n * c.stride / 4 + k;
+                EXPECT_TRUE(sameBits(together(0, 0, at), apart(0, 0, at))) << "point " << n << ", value " << k;
+            }
+    }
 }
 
 struct Homogeneous {

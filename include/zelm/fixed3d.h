@@ -2,10 +2,11 @@
  *
  * v2, v3 and v4 are 2, 3 and 4 consecutive floats; m4 is 16 floats, row after row. Points are ROW vectors multiplied
  * on the left of a matrix, so a translation stands in floats 12 to 14. Angles are in radians. In the array forms
- * (v3a, ...) point n lies n * stride bytes from the first; any stride will do, and a count below 1 does nothing.
+ * (v3a, ...) point n lies n * stride bytes from the first; any stride will do, and a count below 1 transforms nothing.
  *
  * Unless it says otherwise, a function checks nothing and returns StatusOk; degenerate input gives infinities or
- * NaNs. A vector result may overwrite a source vector. */
+ * NaNs. A vector result may overwrite a source vector. An array form that may work in place does so with pDst = pSrc
+ * and one stride for both, if its destination points do not overlap one another. */
 #ifndef ZELM_FIXED3D_H
 #define ZELM_FIXED3D_H
 
@@ -46,7 +47,8 @@ ZelmStatus ZELM_API zelmDotProduct_v3_32f(const float* pSrc1, const float* pSrc2
 ZelmStatus ZELM_API zelmDotProduct_v4_32f(const float* pSrc1, const float* pSrc2, float* pDst);
 
 /* The cross product: one number, x1 * y2 - y1 * x2, for 2-vectors; the usual vector for 3-vectors; and for 4-vectors
- * the vector orthogonal to three others. pDst must not overlap a source. */
+ * the vector orthogonal to three others whose element j is (-1)^j times the determinant of the three without their
+ * element j. pDst must not overlap a source. */
 ZelmStatus ZELM_API zelmCrossProduct_v2_32f(const float* pSrc1, const float* pSrc2, float* pDst);
 ZelmStatus ZELM_API zelmCrossProduct_v3_32f(const float* pSrc1, const float* pSrc2, float* pDst);
 ZelmStatus ZELM_API zelmCrossProduct_v4_32f(const float* pSrc1, const float* pSrc2, const float* pSrc3, float* pDst);
@@ -56,12 +58,17 @@ ZelmStatus ZELM_API zelmLenSqr_v2_32f(const float* pSrc, float* pDst);
 ZelmStatus ZELM_API zelmLenSqr_v3_32f(const float* pSrc, float* pDst);
 ZelmStatus ZELM_API zelmLenSqr_v4_32f(const float* pSrc, float* pDst);
 
-/* *pDst = the length. The squares are not scaled, so from about 1e19 it is infinite. */
+/* *pDst = the length L. The squares are not scaled, so L is right to rounding only from about 2^-63 to 2^64 (1.1e-19
+ * to 1.8e19). Above, it is infinite. Below, the squares are subnormal and L is off by up to 2^-149 / L^2 relative
+ * (1.4e-5 at 1e-20); it is 0 when no element is above 2^-75 (about 2.6e-23). */
 ZelmStatus ZELM_API zelmLen_v2_32f(const float* pSrc, float* pDst);
 ZelmStatus ZELM_API zelmLen_v3_32f(const float* pSrc, float* pDst);
 ZelmStatus ZELM_API zelmLen_v4_32f(const float* pSrc, float* pDst);
 
-/* dst = src divided by its length. A zero vector gives NaNs. */
+/* dst = src divided by its length, found as Len finds it, except that for 4-vectors the squares are added as y, z, w,
+ * x, so the length can differ from zelmLen_v4_32f's in the last bit. Within Len's range dst has length 1 to rounding;
+ * a longer vector gives zeros, a shorter one a direction off by Len's error, and one with no element above 2^-75
+ * (such as a zero vector) infinities and NaNs. */
 ZelmStatus ZELM_API zelmNormalize_v2_32f(const float* pSrc, float* pDst);
 ZelmStatus ZELM_API zelmNormalize_v3_32f(const float* pSrc, float* pDst);
 ZelmStatus ZELM_API zelmNormalize_v4_32f(const float* pSrc, float* pDst);
@@ -79,7 +86,10 @@ ZelmStatus ZELM_API zelmBaryCentric_v3_32f(const float* pSrc1, const float* pSrc
 ZelmStatus ZELM_API zelmBaryCentric_v4_32f(const float* pSrc1, const float* pSrc2, const float* pSrc3, float f, float g,
                                            float* pDst);
 
-/* The point at s on the cubic from src1 (s = 0) to src2 (s = 1) with the given tangents there. */
+/* The point at s on the cubic from src1 (s = 0) to src2 (s = 1) with the given tangents there, written around src1:
+ * (src1 - src2) * (2s^3 - 3s^2) + ((src1 + tangent1 * (s^3 - 2s^2 + s)) + tangent2 * (s^3 - s^2)), each weight
+ * summed in double from float powers of s and rounded to float. So s = 1 gives (src2 - src1) + src1, which need not be
+ * src2: it is 0 for src1 = 1 and src2 = 1e-8. */
 ZelmStatus ZELM_API zelmHermite_v2_32f(const float* pSrc1, const float* pTangent1, const float* pSrc2,
                                        const float* pTangent2, float s, float* pDst);
 ZelmStatus ZELM_API zelmHermite_v3_32f(const float* pSrc1, const float* pTangent1, const float* pSrc2,
@@ -87,7 +97,8 @@ ZelmStatus ZELM_API zelmHermite_v3_32f(const float* pSrc1, const float* pTangent
 ZelmStatus ZELM_API zelmHermite_v4_32f(const float* pSrc1, const float* pTangent1, const float* pSrc2,
                                        const float* pTangent2, float s, float* pDst);
 
-/* The point at s on the Catmull-Rom curve through four points, between src2 (s = 0) and src3 (s = 1). */
+/* The point at s on the Catmull-Rom curve through four points, between src2 (s = 0) and src3 (s = 1): Hermite from
+ * src2 to src3 with the tangents (src3 - src1) * 0.5 and (src4 - src2) * 0.5, so s = 1 gives (src3 - src2) + src2. */
 ZelmStatus ZELM_API zelmInterpolationCatmullRom_v2_32f(const float* pSrc1, const float* pSrc2, const float* pSrc3,
                                                        const float* pSrc4, float s, float* pDst);
 ZelmStatus ZELM_API zelmInterpolationCatmullRom_v3_32f(const float* pSrc1, const float* pSrc2, const float* pSrc3,
@@ -111,12 +122,16 @@ ZelmStatus ZELM_API zelmMul_mm4x4_32f(const float* pSrc1, const float* pSrc2, fl
 /* dst = the transpose of src1 * src2. dst must not overlap a source. */
 ZelmStatus ZELM_API zelmMulTranspose_m4_32f(const float* pSrc1, const float* pSrc2, float* pDst);
 
-/* *pDst = the determinant. */
+/* *pDst = the determinant, expanded along row 0 with the 2x2 minors of rows 2 and 3. */
 ZelmStatus ZELM_API zelmDet_m4_32f(const float* pSrc, float* pDst);
 
-/* dst = the inverse of src, which it may be, and *pDet = the determinant unless pDet is null. A pivot below 12 *
- * FLT_EPSILON gives StatusSingular, a determinant of +0 and an untouched dst. That test is absolute: it refuses 1e-6
- * times the identity, and rounding lets some singular matrices pass. */
+/* dst = the inverse of src, which it may be, by Gauss-Jordan elimination whose pivot in row k is the largest element
+ * of that row among the columns not yet eliminated. Unless pDet is null, *pDet = the product of the pivots with the
+ * sign of their permutation, a determinant formed unlike zelmDet_m4_32f's: for elements uniform in [-1, 1] the two are
+ * equal in a fifth of matrices and differ by 1e-7 relative at the median, by more than 5e-6 in one in a hundred, and by
+ * more still near singularity. A pivot below 12 * FLT_EPSILON (a NaN is not) gives StatusSingular, a determinant of +0
+ * and an untouched dst. That test is absolute: it refuses 1e-6 times the identity, and lets exactly singular matrices
+ * with elements of about 16 and more pass where rounding leaves a last pivot above it. */
 ZelmStatus ZELM_API zelmInvert_m4_32f(const float* pSrc, float* pDet, float* pDst);
 
 /* Scaling along the three axes, and translation. */
@@ -128,14 +143,17 @@ ZelmStatus ZELM_API zelmRotationX_m4_32f(float angle, float* pDst);
 ZelmStatus ZELM_API zelmRotationY_m4_32f(float angle, float* pDst);
 ZelmStatus ZELM_API zelmRotationZ_m4_32f(float angle, float* pDst);
 
-/* Rotation about the 3-vector src, which may have any length but zero. */
+/* Rotation about the 3-vector src, whose length must lie in Len's range, about 2^-63 to 2^64: a longer axis gives
+ * diag(c, c, c, 1) for the cosine c of the angle, a shorter one a rotation off by about Len's error, and one with no
+ * element above 2^-75 (such as a zero axis) infinities or NaNs in its upper left 3x3 block. */
 ZelmStatus ZELM_API zelmRotationAxis_v3m4_32f(const float* pSrc, float angle, float* pDst);
 
 /* Rotation by roll about z, then by pitch about x, then by yaw about y. */
 ZelmStatus ZELM_API zelmRotationYawPitchRoll_m4_32f(float yaw, float pitch, float roll, float* pDst);
 
 /* The view from eye towards at, all three being 3-vectors that dst must not overlap. A left-handed camera looks
- * along +z, a right-handed one along -z. */
+ * along +z, a right-handed one along -z. It normalises at - eye and the cross product of up with its direction, so
+ * both need lengths in Len's range. */
 ZelmStatus ZELM_API zelmLookAtLH_m4_32f(const float* pEye, const float* pAt, const float* pUp, float* pDst);
 ZelmStatus ZELM_API zelmLookAtRH_m4_32f(const float* pEye, const float* pAt, const float* pUp, float* pDst);
 
@@ -163,7 +181,7 @@ ZelmStatus ZELM_API zelmPerspectiveOffCenterRH_m4_32f(float l, float r, float b,
                                                       float* pDst);
 
 /* The 4-vector dst = (x, y, 0, 1) * mat, (x, y, z, 1) * mat or (x, y, z, w) * mat. Only the forms for 3-vectors may
- * work in place. */
+ * work in place; as the array form writes 16 bytes a point, its stride must then be at least 16 or at most -16. */
 ZelmStatus ZELM_API zelmAffineTransform_m4v2_32f(const float* pMat, const float* pSrc, float* pDst);
 ZelmStatus ZELM_API zelmAffineTransform_m4v2a_32f(const float* pMat, const float* pSrc, int srcStride, float* pDst,
                                                   int dstStride, int count);
@@ -174,8 +192,14 @@ ZelmStatus ZELM_API zelmAffineTransform_m4v4_32f(const float* pMat, const float*
 ZelmStatus ZELM_API zelmAffineTransform_m4v4a_32f(const float* pMat, const float* pSrc, int srcStride, float* pDst,
                                                   int dstStride, int count);
 
-/* The image of a point, divided by its w, which is not tested. Only the forms for 3-vectors may work in place. The
- * two forms for 2-vectors can differ in the last bit. */
+/* The image of a point, divided by its w, which is not tested. Only the forms for 3-vectors may work in place. Value j
+ * is s_j / s_3, where s_j adds x * mat(0, j), y * mat(1, j), z * mat(2, j) and mat(3, j) as follows:
+ *   m4v3, m4v3a  (mat(3, j) + z * mat(2, j)) + (x * mat(0, j) + y * mat(1, j))
+ *   m4v2         (x * mat(0, j) + mat(3, j)) + y * mat(1, j)
+ *   m4v2a        as m4v2 for s_1, but (y * mat(1, j) + mat(3, j)) + x * mat(0, j) for s_0 and s_3
+ * Rounding to nearest, each sum is within 2^-22 times the sum of the magnitudes of its terms, so where they cancel, the
+ * two forms for 2-vectors differ by far more than the last bit: the identity with mat(1, 0) = 3 * 2^-25 and
+ * mat(3, 0) = -1 takes the point (1, 1) to x = 3 * 2^-25 singly and to 2^-23 in an array. */
 ZelmStatus ZELM_API zelmAffineTransformCoord_m4v2_32f(const float* pMat, const float* pSrc, float* pDst);
 ZelmStatus ZELM_API zelmAffineTransformCoord_m4v2a_32f(const float* pMat, const float* pSrc, int srcStride, float* pDst,
                                                        int dstStride, int count);
@@ -191,17 +215,17 @@ ZelmStatus ZELM_API zelmAffineTransformNormal_m4v3_32f(const float* pMat, const 
 ZelmStatus ZELM_API zelmAffineTransformNormal_m4v3a_32f(const float* pMat, const float* pSrc, int srcStride,
                                                         float* pDst, int dstStride, int count);
 
-/* Takes a point through mat2 (world), mat1 (view) and mat0 (projection) into a viewport whose origin is its upper
- * left corner. dst may be src. */
+/* Takes a point through mat2 (world), mat1 (view) and mat0 (projection), each applied as by
+ * zelmAffineTransformCoord_m4v3_32f, into a viewport whose origin is its upper left corner. dst may be src. */
 ZelmStatus ZELM_API zelmProject_m4v3_32f(const float* pMat0, const float* pMat1, const float* pMat2, const float* pSrc,
                                          float width, float height, float minZ, float maxZ, float* pDst);
 ZelmStatus ZELM_API zelmProject_m4v3a_32f(const float* pMat0, const float* pMat1, const float* pMat2, const float* pSrc,
                                           int srcStride, float width, float height, float minZ, float maxZ, float* pDst,
                                           int dstStride, int count);
 
-/* The way back from the viewport. dst may be src. Returns StatusSingular where zelmInvert_m4_32f refuses mat2 * mat1
- * * mat0: the single form then leaves the normalised point (x and y from -1 to 1) in dst, and the array form,
- * whatever its count, writes nothing. */
+/* The way back from the viewport. dst may be src. Returns StatusSingular where zelmInvert_m4_32f refuses the product
+ * (mat2 * mat1) * mat0, each formed as zelmMul_mm4x4_32f forms it: the single form then leaves the normalised point (x
+ * and y from -1 to 1) in dst, and the array form, whatever its count, writes nothing. */
 ZelmStatus ZELM_API zelmUnproject_m4v3_32f(const float* pMat0, const float* pMat1, const float* pMat2,
                                            const float* pSrc, float width, float height, float minZ, float maxZ,
                                            float* pDst);
@@ -210,9 +234,15 @@ ZelmStatus ZELM_API zelmUnproject_m4v3a_32f(const float* pMat0, const float* pMa
                                             float maxZ, float* pDst, int dstStride, int count);
 
 /* dst[n] = the first three elements of src1 * (x, y, z, 1), times the reciprocal of the fourth, w. Unlike all of the
- * above it takes COLUMN vectors (the translation is column 3), has the usual strides and checks, and uses threads.
- * dst may be src2. Where |w| is not above FLT_MIN, all three elements become FLT_MAX, the other vectors are still
- * transformed, and the status is StatusNearZeroDivisor. Contiguous calls and others can differ in the last bit. */
+ * above it takes COLUMN vectors (the translation is column 3) and has the usual strides and checks. From count 331
+ * (work estimate 6 * count above 1984) it may run on threads, with the same results. dst may be src2 with the same
+ * strides, if its vectors do not overlap one another. Where |w| is not above FLT_MIN, all three elements become
+ * FLT_MAX, the other vectors are still transformed, and the status is StatusNearZeroDivisor. Row r is summed as
+ *   contiguous  (src1(r, 0) * x + src1(r, 1) * y) + (src1(r, 2) * z + src1(r, 3))
+ *   otherwise   ((src1(r, 0) * x + src1(r, 3)) + src1(r, 1) * y) + src1(r, 2) * z
+ * where a contiguous call has every elementStride 4. Rounding to nearest, each sum is within 2^-22 times the sum of
+ * the magnitudes of its terms, so where they cancel, the two differ by far more than the last bit: the identity with
+ * row 0 = (1, 3 * 2^-25, 0, -1) takes the vector (1, 1, 0) to x = 2^-23 when contiguous, else to 3 * 2^-25. */
 ZelmStatus ZELM_API zelmAffineTransform3DH_mva_32f(const float* pSrc1, int src1RowStride, int src1ElementStride,
                                                    const float* pSrc2, int src2ObjectStride, int src2ElementStride,
                                                    float* pDst, int dstObjectStride, int dstElementStride, int count);
