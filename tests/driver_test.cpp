@@ -128,10 +128,9 @@ TEST(Driver, ThreadsComputeInTheCallersRoundingMode) {
     const auto src = test::Operand<float>("va", test::Layout::Standard, {count, 1, 3}).assign({1});
     const test::Operand<float> dst("va", test::Layout::Standard, {count, 1, 3});
     for (const auto& [mode, sum] : {std::pair(FE_TONEAREST, 1.0F), std::pair(FE_UPWARD, 0x1.000002p0F)}) {
-        std::fesetround(mode);
-        const ZelmStatus status = test::Export("zelmAdd_vac_32f")(src, 0x1p-30F, dst, 3, count);
-        std::fesetround(FE_TONEAREST);
-        EXPECT_EQ(status, StatusOk);
+        EXPECT_EQ(
+            test::inRoundingMode(mode, [&] { return test::Export("zelmAdd_vac_32f")(src, 0x1p-30F, dst, 3, count); }),
+            StatusOk);
         EXPECT_EQ(dst.values(), std::vector<float>(3 * count, sum));
     }
     EXPECT_EQ(core.threadQueries(), 4);

@@ -156,10 +156,7 @@ TYPED_TEST(MatrixProducts, KeepANegativeZeroOnlyAtFixedOrders) {
                     const ProductProblem<T> p(product, sizes, placement, 1);
                     p.a.assign({-T(0)});
                     p.b.assign({1});
-                    std::fesetround(mode);
-                    const ZelmStatus status = product.function.call(p.arguments());
-                    std::fesetround(FE_TONEAREST);
-                    ASSERT_EQ(status, StatusOk);
+                    ASSERT_EQ(inRoundingMode(mode, [&] { return product.function.call(p.arguments()); }), StatusOk);
                     ASSERT_TRUE(
                         holds(p.dst, [&](int, int, int) { return p.fixed || mode == FE_DOWNWARD ? -T(0) : T(0); }))
                         << product.function.name() << ", " << sizes.rows << " rows";

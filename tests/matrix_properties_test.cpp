@@ -254,10 +254,7 @@ TEST(MatrixPropertyBits, DetToleranceRoundsToNearestInAnyMode) {
     });
     for (const int mode : {FE_TONEAREST, FE_UPWARD}) {
         const auto result = Operand<float>::dense(1);
-        std::fesetround(mode);
-        const ZelmStatus status = function.call(argumentsFor(function, a, result));
-        std::fesetround(FE_TONEAREST);
-        EXPECT_EQ(status, StatusOk);
+        EXPECT_EQ(inRoundingMode(mode, [&] { return function.call(argumentsFor(function, a, result)); }), StatusOk);
         EXPECT_EQ(result(0, 0, 0), above) << "mode " << mode;
     }
 }

@@ -194,10 +194,7 @@ TYPED_TEST(MatrixVector, KeepsNegativeZeroOnlyInTrees) {
                 p.a.assign({-0.0});
                 p.x.assign({1});
                 p.y.assign({-0.0});
-                std::fesetround(mode);
-                const auto solved = p.isSolvedBy(function);
-                std::fesetround(FE_TONEAREST);
-                EXPECT_TRUE(solved);
+                EXPECT_TRUE(inRoundingMode(mode, [&] { return p.isSolvedBy(function); }));
             }
     });
 }

@@ -69,9 +69,7 @@ Results<T> run(const std::string& operation, const Path& path, int mode, const s
     const auto scratch = scratchFor<T>(order);
     const Arguments arguments = inverting ? Arguments(a, scratch, x, Size{order}, Count{count})
                                           : Arguments(a, Size{order}, scratch, x, Count{count});
-    std::fesetround(mode);
-    Results<T> results{path.function.call(arguments), {}};
-    std::fesetround(FE_TONEAREST);
+    Results<T> results{inRoundingMode(mode, [&] { return path.function.call(arguments); }), {}};
     EXPECT_EQ(core.threadQueries() > 0, path.threaded) << path.name();
 
     // Every copy of a matrix has the bits of the first.

@@ -319,16 +319,21 @@ TYPED_TEST(SymmetricEigen, ReportsSingularMatrices) {
     });
 }
 
-// The error bound of the header, 40 eps |src| + n (1 + |src|) sqrt(eps), for eigenvalues and residuals.
+// The error bound of the header, 40 eps |src| + n (1 + |src|) sqrt(eps), for eigenvalues and residuals. Returns the
+// largest error of an eigenvalue.
 template <class T>
-void expectWithinTheBound(const Call<T>& call, const Numbers& expected) {
+double expectWithinTheBound(const Call<T>& call, const Numbers& expected) {
     const int n = call.n;
     const double norm = std::max(std::abs(expected.front()), std::abs(expected.back()));
     const double bound = 40 * eps<T> * norm + n * (1 + norm) * std::sqrt(eps<T>);
     Numbers found = call.valuesOf();
     std::ranges::sort(found, std::greater());
-    for (int k = 0; k < n; ++k)
-        EXPECT_LE(std::abs(found[k] - expected[k]), bound) << "value " << k;
+    double largestError = 0;
+    for (int k = 0; k < n; ++k) {
+        const double error = std::abs(found[k] - expected[k]);
+        EXPECT_LE(error, bound) << "value " << k;
+        largestError = std::max(largestError, error);
+    }
     for (int column = 0; column < n && call.road.withVectors; ++column) {
         double squares = 0;
         for (int row = 0; row < n; ++row) {
@@ -339,6 +344,7 @@ void expectWithinTheBound(const Call<T>& call, const Numbers& expected) {
         }
         EXPECT_LE(std::sqrt(squares), bound) << "vector " << column;
     }
+    return largestError;
 }
 
 // Two families come near the bound. In I + d (J - I) of order 30, with 29 d^2 just below eps, the array kernels
@@ -376,16 +382,11 @@ TYPED_TEST(SymmetricEigen, KeepsTheBoundOfItsHeader) {
         onEveryRoad<T>({scale, scale, t, scale, -scale, 0, t, 0, scale * root2},
                        [&](const auto& call, ZelmStatus status) {
                            EXPECT_TRUE(status == StatusOk || status == StatusSingular);
-                           expectWithinTheBound(call, scaled);
+                           const double error = expectWithinTheBound(call, scaled);
                            // Those that test for reduced columns and sum in the element type lose t.
                            const Road& road = call.road;
                            const bool losesT = (road.withVectors || road.onArrays) &&
                                                !(sizeof(T) == 4 && road.withVectors && road.onArrays);
-                           Numbers found = call.valuesOf();
-                           std::ranges::sort(found, std::greater());
-                           double error = 0;
-                           for (int k = 0; k < 3; ++k)
-                               error = std::max(error, std::abs(found[k] - scaled[k]));
                            if (power >= 10) {
                                EXPECT_EQ(error > 40 * eps<T> * norm, losesT);
                            }
@@ -493,10 +494,7 @@ TYPED_TEST(SymmetricEigen, RotatesTheIdentityByMinusZeroRoundingDownward) {
     for (const Road& road : roads<TypeParam>())
         if (road.withVectors) {
             const Call<TypeParam> call(road, {Square{1, 0, 0, 1}});
-            std::fesetround(FE_DOWNWARD);
-            const ZelmStatus status = call.run();
-            std::fesetround(FE_TONEAREST);
-            EXPECT_EQ(status, StatusOk);
+            EXPECT_EQ(inRoundingMode(FE_DOWNWARD, [&] { return call.run(); }), StatusOk);
             EXPECT_TRUE(holds(call.vectors, [](int, int r, int c) {
                 return TypeParam(r == c ? -0.0 : c == 0 ? 1 : -1);
             })) << road.name();

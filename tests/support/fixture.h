@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -37,6 +38,16 @@ private:
 
     std::uint64_t state_;
 };
+
+// What call() returns when it runs in the rounding mode `mode`. The mode is back to nearest afterwards, so that the
+// checks of the result round as usual.
+template <class Call>
+auto inRoundingMode(int mode, Call call) {
+    std::fesetround(mode);
+    auto result = call();
+    std::fesetround(FE_TONEAREST);
+    return result;
+}
 
 // Equality that tells +0 from -0 and finds a NaN equal to itself.
 template <class T>
