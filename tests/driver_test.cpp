@@ -136,23 +136,58 @@ TEST(Driver, ThreadsComputeInTheCallersRoundingMode) {
     EXPECT_EQ(core.threadQueries(), 4);
 }
 
-// The caller sees the flags of its own share, the first, and of no other.
-TEST(Driver, RaisesOnlyTheFlagsOfTheCallersShare) {
+// The caller sees the flags of its own share, the first, and of no other. A team that cannot be had (inside the
+// caller's own region, or under OMP_THREAD_LIMIT=1, which a second run of these tests sets) is the caller's thread
+// alone: it computes the whole array, raises its flags and still leaves the caller's scratch alone.
+TEST(Driver, ATeamThatCannotForkIsTheCallersThreadAlone) {
     constexpr int count = 20000;
-    for (const int threads : {1, 4})
+    const struct {
+        const char* where;
+        int offered;
+        bool inRegion, nesting;
+    } cases[] = {
+        {"on the caller's thread", 1, false, false},
+        {"on a team", 4, false, false},
+        {"inside the caller's region", 4, true, false},
+        {"inside the caller's region, nesting", 4, true, true},
+    };
+    for (const auto& c : cases)
         for (const int invalid : {0, count - 1}) {
-            const ScriptedCore core(threads);
+            const bool forks = c.offered > 1 && omp_get_thread_limit() > 1 && (!c.inRegion || c.nesting);
+            const ScriptedCore core(c.offered);
             const auto a = test::Operand<float>("va", test::Layout::Standard, {count, 1, 1}).assign({1});
             const auto b = test::Operand<float>("va", test::Layout::Standard, {count, 1, 1}).assign({1});
             a.set(invalid, 0, 0, INFINITY);
             b.set(invalid, 0, 0, -INFINITY);
             const test::Operand<float> dst("va", test::Layout::Standard, {count, 1, 1});
-            std::feclearexcept(FE_ALL_EXCEPT);
-            EXPECT_EQ(test::Export("zelmAdd_vava_32f")(a, b, dst, 1, count), StatusOk);
-            EXPECT_EQ(std::fetestexcept(FE_INVALID) != 0, threads == 1 || invalid == 0)
-                << threads << " threads, inf - inf in vector " << invalid;
-            std::feclearexcept(FE_ALL_EXCEPT);
-            EXPECT_EQ(core.threadQueries(), threads == 1 ? 1 : 2);
+            Recorder recorder;
+            ZelmStatus status = StatusOk;
+            bool raised = false;
+            int queries = 0;
+            const auto call = [&] {
+                std::feclearexcept(FE_ALL_EXCEPT);
+                status = test::Export("zelmAdd_vava_32f")(a, b, dst, 1, count);
+                raised = std::fetestexcept(FE_INVALID) != 0;
+                std::feclearexcept(FE_ALL_EXCEPT);
+                queries = core.threadQueries();
+                recorder.run(8, ThreadQueries::Once, 100);
+            };
+            const int levels = omp_get_max_active_levels();
+            omp_set_max_active_levels(c.nesting ? 2 : 1);
+            if (c.inRegion) {
+#pragma omp parallel num_threads(2)
+#pragma omp single
+                call();
+            } else {
+                call();
+            }
+            omp_set_max_active_levels(levels);
+
+            EXPECT_EQ(status, StatusOk);
+            EXPECT_EQ(raised, !forks || invalid == 0) << c.where << ", inf - inf in vector " << invalid;
+            EXPECT_EQ(queries, c.offered == 1 ? 1 : 2) << c.where;
+            EXPECT_EQ(std::ssize(recorder.slices), forks ? 4 : 1) << c.where;
+            EXPECT_EQ(recorder.scratches.count(&recorder.callerScratch), c.offered == 1 ? 1U : 0U) << c.where;
         }
 }
 

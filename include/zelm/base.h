@@ -16,7 +16,7 @@
  *
  * Contiguous. A call is contiguous when it is not in the _P layout and every elementStride among its arguments is
  * the size of an element; objectStrides, rowStrides and offsets play no part. A _P call is never contiguous. Many
- * operations have faster code for contiguous calls, and some start threads at another work estimate.
+ * operations have faster code for contiguous calls, and some compare their work estimate with another threshold.
  *
  * Memory. A call reads only the elements of its operands and scratch buffer, and writes only those of its results
  * and scratch buffer: no byte between or beyond them, such as a fourth float after a row of three.
@@ -27,17 +27,34 @@
  * at it only to choose how to move the elements, and what an overlap gives is as each header states, or else
  * unspecified.
  *
- * Threads. Every function may be called from any number of threads at once. An array call runs on threads when
- * its work estimate, a number that each operation computes from its sizes and count in 32-bit arithmetic that
+ * Numbers. A statement of accuracy (an error bound, a count of ulps, "right to rounding") holds in rounding to nearest
+ * and assumes that no intermediate result is subnormal or overflows, unless it names another mode or that range.
+ * Outside it the same operations are carried out, each rounded in the caller's modes, and a header says what they
+ * give only where it names the case. A test of a value against a tolerance or threshold compares its magnitude unless
+ * the header names a sign, and "passes" or "above" means strictly greater.
+ *
+ * Threads. Every function may be called from any number of threads at once. An array call asks for a team of threads
+ * when its work estimate, a number that each operation computes from its sizes and count in 32-bit arithmetic that
  * wraps, passes the operation's threshold, the core library offers more than one thread, and count is at least that
- * number of threads. Every other call runs on the caller's thread alone: one on a single object such as a long
- * vector, one on an array with fewer objects than threads, and every call of an operation whose header says that
- * it stays there. On threads, the caller's thread computes the first share of the array and each of the others a
- * later run of objects. Every thread computes in the caller's floating-point modes (rounding, flush to zero,
- * denormals as zero), but exception flags raised on the other threads never reach the caller: when
- * zelmAdd_vava_32f meets inf + -inf in the last of 20000 vectors of length 1, FE_INVALID is set after the call on
- * one thread and clear after it on four. Where the bits, what a buffer is left holding or which objects are done
- * after a failure depend on threads, the family's header gives each operation's work estimate and threshold. */
+ * number of threads. The number offered is the calling thread's own OpenMP setting (omp_set_num_threads,
+ * OMP_NUM_THREADS), so two caller threads can make the same call on teams of different sizes. Every other call runs
+ * on the caller's thread alone: one on a single object such as a long vector, one on an array with fewer objects
+ * than threads, and every call of an operation whose header says that it stays there.
+ *   Teams  The team is what the OpenMP runtime grants, at most the number asked for. A team of T threads cuts the
+ *          array into T shares of consecutive objects in order: count / T objects each, and one more in each of the
+ *          first count mod T shares. The caller's thread computes the first share, and each other thread a later
+ *          one. A call from inside a parallel region of the caller's, where the runtime does not nest regions (by
+ *          default it does not), or under a thread limit of 1 (OMP_THREAD_LIMIT) is granted a team of one: the
+ *          caller's thread computes the whole array as one share. Its results, flags and finished objects are then
+ *          those of a call on the caller's thread alone; only a scratch buffer is left as on threads.
+ *   Modes  Every thread computes in the caller's floating-point modes (rounding, flush to zero, denormals as zero),
+ *          but exception flags raised on the other threads of a team never reach the caller: when zelmAdd_vava_32f
+ *          meets inf + -inf in the last of 20000 vectors of length 1, FE_INVALID is set after the call on one
+ *          thread or inside a region of the caller's, and clear after it on a team of four.
+ * "On threads" means on a team of more than one thread. Where the bits, what a buffer is left holding or which
+ * objects are done after a failure depend on threads, the family's header gives each operation's work estimate and
+ * threshold, and what depends on an object's place in its share.
+ */
 #ifndef ZELM_BASE_H
 #define ZELM_BASE_H
 
