@@ -10,6 +10,7 @@
 #include <set>
 
 #include "core/packs.h"
+#include "square_matrices.h"
 #include "support/fixture.h"
 
 namespace {
@@ -136,11 +137,17 @@ TEST(Driver, ThreadsComputeInTheCallersRoundingMode) {
     EXPECT_EQ(core.threadQueries(), 4);
 }
 
-// The caller sees the flags of its own share, the first, and of no other. A team that cannot be had (inside the
-// caller's own region, or under OMP_THREAD_LIMIT=1, which a second run of these tests sets) is the caller's thread
-// alone: it computes the whole array, raises its flags and still leaves the caller's scratch alone.
+// The caller sees the flags of its own share, the first, and of no other. Where no team can be had (under
+// OMP_THREAD_LIMIT=1, which a second run of these tests sets, or inside a region of the caller's that the library's
+// runtime sees) the caller's thread computes the whole array, raises its flags and still leaves pBuffer alone. The
+// DLL has an OpenMP runtime of its own, which sees no region of its caller's.
 TEST(Driver, ATeamThatCannotForkIsTheCallersThreadAlone) {
-    constexpr int count = 20000;
+#ifdef _WIN32
+    constexpr bool sharesTheCallersRuntime = false;
+#else
+    constexpr bool sharesTheCallersRuntime = true;
+#endif
+    constexpr int count = 20000, order = 7, matrices = 5000;
     const struct {
         const char* where;
         int offered;
@@ -151,26 +158,29 @@ TEST(Driver, ATeamThatCannotForkIsTheCallersThreadAlone) {
         {"inside the caller's region", 4, true, false},
         {"inside the caller's region, nesting", 4, true, true},
     };
+    const auto m = test::Random().fill(test::Operand<double>("ma", test::Layout::Standard, {matrices, order, order}));
     for (const auto& c : cases)
         for (const int invalid : {0, count - 1}) {
-            const bool forks = c.offered > 1 && omp_get_thread_limit() > 1 && (!c.inRegion || c.nesting);
+            const bool forks =
+                c.offered > 1 && omp_get_thread_limit() > 1 && (!c.inRegion || c.nesting || !sharesTheCallersRuntime);
             const ScriptedCore core(c.offered);
             const auto a = test::Operand<float>("va", test::Layout::Standard, {count, 1, 1}).assign({1});
             const auto b = test::Operand<float>("va", test::Layout::Standard, {count, 1, 1}).assign({1});
             a.set(invalid, 0, 0, INFINITY);
             b.set(invalid, 0, 0, -INFINITY);
             const test::Operand<float> dst("va", test::Layout::Standard, {count, 1, 1});
-            Recorder recorder;
-            ZelmStatus status = StatusOk;
+            const auto buffer = test::square::scratchFor<double>(order);
+            const auto determinants = test::Operand<double>::dense(matrices);
+            ZelmStatus added = StatusOk, found = StatusOk;
             bool raised = false;
             int queries = 0;
             const auto call = [&] {
                 std::feclearexcept(FE_ALL_EXCEPT);
-                status = test::Export("zelmAdd_vava_32f")(a, b, dst, 1, count);
+                added = test::Export("zelmAdd_vava_32f")(a, b, dst, 1, count);
                 raised = std::fetestexcept(FE_INVALID) != 0;
                 std::feclearexcept(FE_ALL_EXCEPT);
                 queries = core.threadQueries();
-                recorder.run(8, ThreadQueries::Once, 100);
+                found = test::Export("zelmDet_ma_64f")(m, order, buffer, determinants, matrices);
             };
             const int levels = omp_get_max_active_levels();
             omp_set_max_active_levels(c.nesting ? 2 : 1);
@@ -183,11 +193,11 @@ TEST(Driver, ATeamThatCannotForkIsTheCallersThreadAlone) {
             }
             omp_set_max_active_levels(levels);
 
-            EXPECT_EQ(status, StatusOk);
+            EXPECT_EQ(added, StatusOk);
+            EXPECT_EQ(found, StatusOk);
             EXPECT_EQ(raised, !forks || invalid == 0) << c.where << ", inf - inf in vector " << invalid;
             EXPECT_EQ(queries, c.offered == 1 ? 1 : 2) << c.where;
-            EXPECT_EQ(std::ssize(recorder.slices), forks ? 4 : 1) << c.where;
-            EXPECT_EQ(recorder.scratches.count(&recorder.callerScratch), c.offered == 1 ? 1U : 0U) << c.where;
+            EXPECT_EQ(test::square::writtenRows(buffer, 0), c.offered == 1 ? 1 : 0) << c.where;
         }
 }
 

@@ -35,22 +35,27 @@
  *
  * Threads. Every function may be called from any number of threads at once. An array call asks for a team of threads
  * when its work estimate, a number that each operation computes from its sizes and count in 32-bit arithmetic that
- * wraps, passes the operation's threshold, the core library offers more than one thread, and count is at least that
- * number of threads. The number offered is the calling thread's own OpenMP setting (omp_set_num_threads,
- * OMP_NUM_THREADS), so two caller threads can make the same call on teams of different sizes. Every other call runs
- * on the caller's thread alone: one on a single object such as a long vector, one on an array with fewer objects
- * than threads, and every call of an operation whose header says that it stays there.
- *   Teams  The team is what the OpenMP runtime grants, at most the number asked for. A team of T threads cuts the
- *          array into T shares of consecutive objects in order: count / T objects each, and one more in each of the
- *          first count mod T shares. The caller's thread computes the first share, and each other thread a later
- *          one. A call from inside a parallel region of the caller's, where the runtime does not nest regions (by
- *          default it does not), or under a thread limit of 1 (OMP_THREAD_LIMIT) is granted a team of one: the
- *          caller's thread computes the whole array as one share. Its results, flags and finished objects are then
- *          those of a call on the caller's thread alone; only a scratch buffer is left as on threads.
- *   Modes  Every thread computes in the caller's floating-point modes (rounding, flush to zero, denormals as zero),
- *          but exception flags raised on the other threads of a team never reach the caller: when zelmAdd_vava_32f
- *          meets inf + -inf in the last of 20000 vectors of length 1, FE_INVALID is set after the call on one
- *          thread or inside a region of the caller's, and clear after it on a team of four.
+ * wraps, passes the operation's threshold, the core library offers the calling thread more than one thread, and
+ * count is at least that number of threads. Every other call runs on the caller's thread alone: one on a single
+ * object such as a long vector, one on an array with fewer objects than threads, and every call of an operation whose
+ * header says that it stays there.
+ *   Teams    The team is what the library's OpenMP runtime grants, at most the number asked for. A team of T threads
+ *            cuts the array into T shares of consecutive objects in order: count / T objects each, and one more in
+ *            each of the first count mod T shares. The caller's thread computes the first share, and each other
+ *            thread a later one. Under a thread limit of 1 (OMP_THREAD_LIMIT) the team is the caller's thread alone,
+ *            which computes the whole array as one share: results, flags and finished objects are then those of a
+ *            call on the caller's thread alone, and only a scratch buffer is left as on threads.
+ *   Runtime  The DLL, and the core library installed beside it, each carry an OpenMP runtime of their own, which the
+ *            caller's settings and parallel regions do not reach: the number offered comes from OMP_NUM_THREADS (or
+ *            the number of processors), and a call from inside a parallel region of the caller's gets a team like any
+ *            other. The Linux build shares the process's runtime with a caller that uses the same one: there the
+ *            number offered is the calling thread's own setting (omp_set_num_threads), so two caller threads can make
+ *            one call on teams of different sizes, and a call from inside a region of the caller's that does not nest
+ *            (by default none does) gets a team of one, as under a thread limit.
+ *   Modes    Every thread computes in the caller's floating-point modes (rounding, flush to zero, denormals as
+ *            zero), but exception flags raised on the other threads of a team never reach the caller: when
+ *            zelmAdd_vava_32f meets inf + -inf in the last of 20000 vectors of length 1, FE_INVALID is set after the
+ *            call on one thread or on a team of one, and clear after it on a team of four.
  * "On threads" means on a team of more than one thread. Where the bits, what a buffer is left holding or which
  * objects are done after a failure depend on threads, the family's header gives each operation's work estimate and
  * threshold, and what depends on an object's place in its share.

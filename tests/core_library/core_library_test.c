@@ -1,5 +1,6 @@
-/* The stand-in core library follows OMP_NUM_THREADS, which the test sets to 3, and the calling thread's own setting;
- * it finds a plausible cache. */
+/* The stand-in core library follows OMP_NUM_THREADS, which the test sets to 3, and finds a plausible cache. On Linux
+ * it shares the caller's OpenMP runtime and so answers each thread with that thread's own setting; the DLL has a
+ * runtime of its own, which the caller's settings do not reach. */
 #include <omp.h>
 #include <stdio.h>
 
@@ -11,13 +12,17 @@ int main(void) {
     zelGetMaxCacheSizeB(&cacheBytes);
     printf("%d threads, %d bytes of cache\n", threads, cacheBytes);
 
-    int ownSettings = 0;
-#pragma omp parallel num_threads(2) reduction(+ : ownSettings)
+    int followed = 0;
+#pragma omp parallel num_threads(2) reduction(+ : followed)
     {
         omp_set_num_threads(5 + omp_get_thread_num());
 #pragma omp barrier
-        ownSettings += ownGetNumThreads() == 5 + omp_get_thread_num();
+#ifdef _WIN32
+        followed += ownGetNumThreads() == 3;
+#else
+        followed += ownGetNumThreads() == 5 + omp_get_thread_num();
+#endif
     }
-    printf("%d of 2 threads are offered their own setting\n", ownSettings);
-    return threads == 3 && ownSettings == 2 && cacheBytes >= 64 * 1024 && cacheBytes % 1024 == 0 ? 0 : 1;
+    printf("%d of 2 threads are answered as expected\n", followed);
+    return threads == 3 && followed == 2 && cacheBytes >= 64 * 1024 && cacheBytes % 1024 == 0 ? 0 : 1;
 }
