@@ -30,8 +30,9 @@
  * Numbers. A statement of accuracy (an error bound, a count of ulps, "right to rounding") holds in rounding to nearest
  * and assumes that no intermediate result is subnormal or overflows, unless it names another mode or that range.
  * Outside it the same operations are carried out, each rounded in the caller's modes, and a header says what they
- * give only where it names the case. A test of a value against a tolerance or threshold compares its magnitude unless
- * the header names a sign, and "passes" or "above" means strictly greater.
+ * give only where it names the case. A test of a value against a tolerance compares its magnitude unless the header
+ * names a sign. "Passes" and "above" mean strictly greater, and a work estimate, which can wrap to a negative
+ * number, is compared as a signed one.
  *
  * Threads. Every function may be called from any number of threads at once. An array call asks for a team of threads
  * when its work estimate, a number that each operation computes from its sizes and count in 32-bit arithmetic that
