@@ -1,4 +1,5 @@
 // Add, Sub, and Mul by a constant: one operation per element.
+#include <cmath>
 #include <limits>
 #include <sstream>
 
@@ -309,8 +310,9 @@ T quietNan(int payload) {
 }
 
 // Where both terms are NaNs, one SSE2 addition or subtraction gives the first one's, and so must every path, serial
-// or threaded. The compiler would exchange the terms of a sum as it liked.
-TYPED_TEST(ElementWise, GivesTheNanOfTheFirstTerm) {
+// or threaded. The compiler would exchange the terms of a sum as it liked. A product of two NaNs may keep either
+// payload, and a single NaN, in a sum or a product, is kept on every path.
+TYPED_TEST(ElementWise, GivesTheNanOfTheFirstTermOrOfEitherFactor) {
     using T = TypeParam;
     using namespace placements;
     const T first = quietNan<T>(1), second = quietNan<T>(2);
@@ -318,8 +320,7 @@ TYPED_TEST(ElementWise, GivesTheNanOfTheFirstTerm) {
     const Placements mixes[] = {{dense, dense, dense},       {aligned, aligned, aligned}, {oddAddress, padded, dense},
                                 {strided, aligned, strided}, {spread, spread, spread},    {spread, dense, spread}};
     for (const Subject& subject : subjects<T>()) {
-        if (subject.operation.starts_with("Mul"))
-            continue;
+        const bool product = subject.operation.starts_with("Mul");
         std::vector<std::pair<Extent, Placements>> cases;
         for (const Extent extent : extentsFor(subject))
             for (const Placements& where : mixes)
@@ -333,14 +334,23 @@ TYPED_TEST(ElementWise, GivesTheNanOfTheFirstTerm) {
                             Extent{leastThreadedCount(subject, contiguous, rows, columns), rows, columns},
                             contiguousIf(contiguous));
         const ScriptedCore core(3);
-        for (const auto& [extent, where] : cases) {
-            const Problem<T> problem(subject, extent, where);
-            problem.a.assign({first});
-            problem.b.assign({second});
-            ASSERT_EQ(subject.function.call(problem.arguments()), StatusOk);
-            EXPECT_TRUE(holds(problem.dst, [&](int, int, int) { return subject.reversed ? second : first; }))
-                << subject.function.name() << ", " << extent.count << " of " << extent.rows << " by " << extent.columns;
-        }
+        for (const auto& [extent, where] : cases)
+            for (const auto& [x, y] : {std::pair{first, second}, {first, T(3)}, {T(3), second}}) {
+                const Problem<T> problem(subject, extent, where);
+                problem.a.assign({x});
+                problem.b.assign({y});
+                ASSERT_EQ(subject.function.call(problem.arguments()), StatusOk);
+                const bool both = std::isnan(x) && std::isnan(y);
+                EXPECT_TRUE(holds(problem.dst,
+                                  [&](int n, int row, int column) {
+                                      if (!both)
+                                          return std::isnan(x) ? x : y;
+                                      const bool kept = product && sameBits(problem.dst(n, row, column), second);
+                                      return subject.reversed || kept ? second : first;
+                                  }))
+                    << subject.function.name() << ", " << extent.count << " of " << extent.rows << " by "
+                    << extent.columns;
+            }
     }
 }
 

@@ -1,5 +1,7 @@
 // DotProduct, L2Norm, CrossProduct, LComb and Saxpy.
+#include <cfenv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "support/dot_orders.h"
@@ -216,6 +218,58 @@ TEST(VectorAlgebraAnswers, NormsOfFiveDependOnTheGroup) {
         }
 }
 
+template <class T>
+T quietNan(int payload) {
+    using Bits = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
+    const Bits bits = (sizeof(T) == 4 ? 0x7FC00000 : 0x7FF8000000000000) + payload;
+    T value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+// Where two NaNs meet, the result may keep either payload, which differs between paths; a single NaN is kept on
+// every path. Payloads 1 and 2 are the sources', 3 and 4 the scales'; 0 is a number.
+TYPED_TEST(VectorAlgebra, KeepsTheNanOfOneTerm) {
+    using T = TypeParam;
+    struct Case {
+        int a, b, scale1, scale2;
+        std::vector<int> kept;
+    };
+    const Case cases[] = {{1, 0, 0, 0, {1}},    {0, 2, 0, 0, {2}},    {0, 0, 3, 0, {3}},
+                          {1, 2, 0, 0, {1, 2}}, {1, 0, 3, 0, {1, 3}}, {1, 2, 3, 4, {1, 2, 3, 4}}};
+    const auto value = [](int payload, T number) { return payload == 0 ? number : quietNan<T>(payload); };
+    for (const std::string operation :
+         {"CrossProduct_vv", "CrossProduct_vav", "CrossProduct_vva", "CrossProduct_vava", "LComb_vv", "LComb_vav",
+          "LComb_vava", "Saxpy_vv", "Saxpy_vav", "Saxpy_vva", "Saxpy_vava"})
+        for (const Export& function : exportsOf<T>(operation))
+            for (const Placement& placement : {placements::dense, placements::strided, placements::aligned})
+                for (const int length : {3, 4, 6, 13})
+                    for (const Case& c : cases) {
+                        if (operation.starts_with("Cross") && (c.a == 0 || c.b == 0 || c.scale1 != 0))
+                            continue; // every product of a cross product has a term from each source
+                        Problem<T> p(operation, function.layout(), length, 5, placement);
+                        p.a.assign({value(c.a, 2)});
+                        p.b.assign({value(c.b, 3)});
+                        p.firstScale = value(c.scale1, T(0.5));
+                        p.secondScale = value(c.scale2, T(0.25));
+                        ASSERT_EQ(function.call(p.arguments()), StatusOk);
+                        std::vector<int> kept = c.kept;
+                        if (operation.starts_with("Saxpy"))
+                            std::erase(kept, 4); // Saxpy has one scale
+                        if (operation.starts_with("Cross"))
+                            kept = {1, 2};
+                        EXPECT_TRUE(holds(p.dst,
+                                          [&](int n, int, int k) {
+                                              const T found = p.dst(n, 0, k);
+                                              for (const int payload : kept)
+                                                  if (sameBits(found, quietNan<T>(payload)))
+                                                      return found;
+                                              return quietNan<T>(kept[0]);
+                                          }))
+                            << function.name() << ", length " << length;
+                    }
+}
+
 // Norms from about 1.8e19 overflow, and elements below about 1.1e-19 have subnormal squares, with no bits at 2^-75.
 TEST(VectorAlgebraAnswers, NormsAreNotScaled) {
     constexpr float infinite = std::numeric_limits<float>::infinity();
@@ -225,11 +279,31 @@ TEST(VectorAlgebraAnswers, NormsAreNotScaled) {
     EXPECT_EQ(norms, (std::vector<float>{infinite, infinite, 0x1.fffffep63F, 0x1p-63F, 0x1.79c9cep-67F, 0x1.6a09e6p-75F,
                                          0, 0}));
 
-    const double wide[] = {0x1p512, 0x1.fffffffffffffp511, 0x1p-537, 0x1p-538};
+    // Squares below 2^-1075 round to 0; those above it to 2^-1074, whose root is 2^-537. 2^-537.5 lies between the
+    // two doubles nearest sqrt(2) * 2^-538, and 1.6e-162 is above it.
+    const double wide[] = {0x1p512,  0x1.fffffffffffffp511,  0x1p-537,  0x1.6a09e667f3bcdp-538,
+                           1.6e-162, 0x1.6a09e667f3bccp-538, 1.57e-162, 0x1p-538};
     std::vector<double> wideNorms(std::size(wide));
     ASSERT_EQ(zelmL2Norm_va_64f(wide, 8, 8, wideNorms.data(), 1, static_cast<int>(std::size(wide))), StatusOk);
-    EXPECT_EQ(wideNorms,
-              (std::vector<double>{std::numeric_limits<double>::infinity(), 0x1.fffffffffffffp511, 0x1p-537, 0}));
+    EXPECT_EQ(wideNorms, (std::vector<double>{std::numeric_limits<double>::infinity(), 0x1.fffffffffffffp511, 0x1p-537,
+                                              0x1p-537, 0x1p-537, 0, 0, 0}));
+}
+
+// Rounding toward 0 or -infinity, a sum of squares that overflows is the largest float, and its root is about 1.8e19.
+TEST(VectorAlgebraAnswers, NormsOverflowToTheLargestNumberRoundingDown) {
+    const float elements[] = {1e20F, 0x1p64F, 1e-30F};
+    for (const int mode : {FE_TOWARDZERO, FE_DOWNWARD}) {
+        std::vector<float> norms(std::size(elements));
+        ASSERT_EQ(inRoundingMode(mode,
+                                 [&] {
+                                     return zelmL2Norm_va_32f(elements, 4, 4, norms.data(), 1,
+                                                              static_cast<int>(std::size(elements)));
+                                 }),
+                  StatusOk);
+        // The root of the largest float, which rounds to the same float down as to nearest.
+        const float largestRoot = static_cast<float>(std::sqrt(static_cast<long double>(0x1.fffffep127F)));
+        EXPECT_EQ(norms, (std::vector<float>{largestRoot, largestRoot, 0})) << "mode " << mode;
+    }
 }
 
 TYPED_TEST(VectorAlgebra, ChecksItsArguments) {

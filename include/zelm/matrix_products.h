@@ -11,12 +11,17 @@
  *                (+0 + p0 + p2 + ...) + (+0 + p1 + p3 + ...) over whole pairs, then the last product if K is odd.
  *   from zero    Everywhere else: ((+0 + p0) + p1) + ..., which differs from the first only in giving +0 for -0,
  *                unless rounding toward -infinity.
- * A few exports treat fewer orders as fixed:
- *   3 to 5   tm_32f when contiguous; mama_32f when not
+ * A few exports treat fewer orders as fixed. Each name stands for that export alone, not for its siblings in other
+ * layouts:
+ *   3 to 5   tm_32f when contiguous; mama_32f when not (mama_32f_P keeps all four)
  *   only 3   mam_32f_P, mat_32f_P, tam_32f_P; and when not contiguous mam_32f_L, mat_32f, mat_32f_L, tam_32f,
  *            tam_32f_L, tat_32f_L
  *   none     mta_32f_L, tta_32f_L, tta_64f_L when contiguous
  * A _P call is never contiguous: it sums in fixed order at its fixed orders and from zero at all other sizes.
+ *
+ * Threads (base.h): the work estimate of an array call is the number of elements in all objects of src1, src2 and
+ * dst. The threshold is 36864 in a contiguous call of the standard layout, 18432 in the standard layout's other
+ * calls and in _L, and 9216 in _P.
  *
  * Overlap. At a fixed order, a result may take the place of its own factors: both are read before it is written,
  * and a single matrix that multiplies a whole array is read once, before anything is written. At all other sizes

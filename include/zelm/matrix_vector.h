@@ -9,9 +9,12 @@
  * the sizes and may depend on the address of src2 modulo 16. Contiguous array calls other than mva_32f also take
  * the objects of each thread's share in pairs from its first, with an odd last object alone, and an object's sums
  * may depend on its place: first or second of a pair, or alone. So their bits depend on whether the call runs on
- * threads, and on how many: the work estimate is the number of elements in all objects of src1, src2 and dst, and
- * the threshold 36864, or 18432 in _L. A sum of nothing but -0 is -0 at square orders 3 to 6, except in
- * contiguous calls of mva_32f_L, tava_64f_L and tva_*_L, and +0 otherwise, unless rounding toward -infinity.
+ * threads, and on how many. A sum of nothing but -0 is -0 at square orders 3 to 6, except in contiguous calls of
+ * mva_32f_L, tava_64f_L and tva_*_L, and +0 otherwise, unless rounding toward -infinity.
+ *
+ * Threads (base.h): the work estimate of an array call is the number of elements in all objects of src1, src2 and
+ * dst. The threshold is 36864 in a contiguous call of the standard layout, 18432 in the standard layout's other
+ * calls and in _L, and 9216 in _P.
  *
  * Overlap. At square orders 3 to 6, dst may be src2 if both are arrays or both single vectors, which transforms
  * points in place. Any other overlap of dst with a source gives unspecified results. */

@@ -1,11 +1,13 @@
 /* Vector algebra: dot and cross products, Euclidean norms, linear combinations, Saxpy and Gaxpy.
  *
  * Every product and sum is rounded to the element type. CrossProduct, LComb and Saxpy give the same bits in every
- * layout. DotProduct, L2Norm and Gaxpy add their terms in fixed orders that depend on the export, the sizes and
- * whether the call is contiguous. In contiguous calls of DotProduct and L2Norm the order may also depend on
- * addresses modulo 16. At one length each, three contiguous 32f array exports sum whole groups of four vectors,
- * counted from the first of each thread's share, in one order and the vectors after the last group in another, so
- * their bits depend on whether the call runs on threads, and on how many:
+ * layout, except that where two NaNs meet in a product or a sum, the result may carry the payload of either, and
+ * which one can depend on the layout, the strides, the length and the element's place. DotProduct, L2Norm and
+ * Gaxpy add their terms in fixed orders that depend on the export, the sizes and whether the call is contiguous.
+ * In contiguous calls of DotProduct and L2Norm the order may also depend on addresses modulo 16. At one length
+ * each, three contiguous 32f array exports sum whole groups of four vectors, counted from the first of each
+ * thread's share, in one order and the vectors after the last group in another, so their bits depend on whether
+ * the call runs on threads, and on how many:
  *   DotProduct_vava_32f  length 3, in a share of five vectors or more whose first vectors and first result lie on
  *                        multiples of 16 bytes, with both objectStrides multiples of 16; work estimate
  *                        2 x len x count, threshold 40000
@@ -71,10 +73,12 @@ ZelmStatus ZELM_API zelmDotProduct_vava_64f_P(const double* const* src1, int src
                                               const double* const* src2, int src2Offset, int src2ObjectStride,
                                               double* dst, int len, int count);
 
-/* Euclidean norms, with dst as in the dot products. The squares are not scaled. The norm is infinite once their sum
- * overflows, from a norm of about 1.8e19 in 32f (1.3e154 in 64f). An element below about 1.1e-19 (1.5e-154) has a
- * subnormal square, which can lose bits, and one below about 2.6e-23 (1.6e-162) adds nothing: the 32f norm of
- * (1e20) is infinite and that of (1e-30) is 0. */
+/* Euclidean norms, with dst as in the dot products. The squares are not scaled. Rounding to nearest, the norm is
+ * infinite once their sum overflows, from a norm of about 1.8e19 in 32f (1.3e154 in 64f); an element below about
+ * 1.1e-19 (1.5e-154) has a subnormal square, which can lose bits; and an element of at most 2^-75, about 2.6e-23,
+ * in 32f (below 2^-537.5, about 1.57e-162, in 64f) has a square of 0 and adds nothing: the 32f norm of (1e20) is
+ * infinite and that of (1e-30) is 0. Rounding toward 0 or -infinity, a sum that overflows is the largest finite
+ * number instead, so the norm of (1e20) is about 1.8e19 in 32f. */
 
 /* *dst = sqrt(sum of src[k] * src[k]) */
 ZelmStatus ZELM_API zelmL2Norm_v_32f(const float* src, int srcElementStride, float* dst, int len);
