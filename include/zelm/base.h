@@ -32,7 +32,9 @@
  * Outside it the same operations are carried out, each rounded in the caller's modes, and a header says what they
  * give only where it names the case. A test of a value against a tolerance compares its magnitude unless the header
  * names a sign. "Passes" and "above" mean strictly greater, and a work estimate, which can wrap to a negative
- * number, is compared as a signed one.
+ * number, is compared as a signed one. Where two NaNs meet in one operation, the result carries the payload of one of
+ * them, and which one can depend on the path that a call takes and on an element's place, unless a header says which:
+ * "the same bits" in any two cases leaves that choice open.
  *
  * Threads. Every function may be called from any number of threads at once. An array call asks for a team of threads
  * when its work estimate, a number that each operation computes from its sizes and count in 32-bit arithmetic that
@@ -59,7 +61,7 @@
  *            call on one thread or on a team of one, and clear after it on a team of four.
  * "On threads" means on a team of more than one thread. Where the bits, what a buffer is left holding or which
  * objects are done after a failure depend on threads, the family's header gives each operation's work estimate and
- * threshold, and what depends on an object's place in its share.
+ * threshold, and what depends on an object's place in its share. Where only the flags do, it may not.
  */
 #ifndef ZELM_BASE_H
 #define ZELM_BASE_H

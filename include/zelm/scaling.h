@@ -2,9 +2,8 @@
  *
  * width and height are those of the result, so a source that is read transposed is stored with width rows and
  * height columns. Each element of the result is one IEEE product, whatever the layout, the alignment or the number
- * of threads; a constant of 0 is no exception. Only where both factors are NaNs do the bits vary: the product
- * carries the payload of either, and which one can depend on the path that the call takes and on the element's
- * place. Only the argument checks can fail.
+ * of threads; a constant of 0 is no exception. Of two NaN factors, either one's payload can survive (base.h). Only
+ * the argument checks can fail.
  *
  * The destination may be a source of its own form that is not read transposed (same addresses, same strides).
  * val[n] may lie in dst[n]: it is read once before that vector is written, but in _P again for every element, so

@@ -1,13 +1,11 @@
 /* Vector algebra: dot and cross products, Euclidean norms, linear combinations, Saxpy and Gaxpy.
  *
  * Every product and sum is rounded to the element type. CrossProduct, LComb and Saxpy give the same bits in every
- * layout, except that where two NaNs meet in a product or a sum, the result may carry the payload of either, and
- * which one can depend on the layout, the strides, the length and the element's place. DotProduct, L2Norm and
- * Gaxpy add their terms in fixed orders that depend on the export, the sizes and whether the call is contiguous.
- * In contiguous calls of DotProduct and L2Norm the order may also depend on addresses modulo 16. At one length
- * each, three contiguous 32f array exports sum whole groups of four vectors, counted from the first of each
- * thread's share, in one order and the vectors after the last group in another, so their bits depend on whether
- * the call runs on threads, and on how many:
+ * layout, but for the payload where two NaNs meet (base.h). DotProduct, L2Norm and Gaxpy add their terms in fixed
+ * orders that depend on the export, the sizes and whether the call is contiguous. In contiguous calls of DotProduct
+ * and L2Norm the order may also depend on addresses modulo 16. At one length each, three contiguous 32f array
+ * exports sum whole groups of four vectors, counted from the first of each thread's share, in one order and the
+ * vectors after the last group in another, so their bits depend on whether the call runs on threads, and on how many:
  *   DotProduct_vava_32f  length 3, in a share of five vectors or more whose first vectors and first result lie on
  *                        multiples of 16 bytes, with both objectStrides multiples of 16; work estimate
  *                        2 x len x count, threshold 40000
