@@ -300,15 +300,6 @@ TYPED_TEST(ElementWise, UsesThreadsFromItsThreshold) {
         }
 }
 
-template <class T>
-T quietNan(int payload) {
-    using Bits = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
-    const Bits bits = (sizeof(T) == 4 ? 0x7FC00000 : 0x7FF8000000000000) + payload;
-    T value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
 // Where both terms are NaNs, one SSE2 addition or subtraction gives the first one's, and so must every path, serial
 // or threaded. The compiler would exchange the terms of a sum as it liked. A product of two NaNs may keep either
 // payload, and a single NaN, in a sum or a product, is kept on every path.

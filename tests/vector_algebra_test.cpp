@@ -218,15 +218,6 @@ TEST(VectorAlgebraAnswers, NormsOfFiveDependOnTheGroup) {
         }
 }
 
-template <class T>
-T quietNan(int payload) {
-    using Bits = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
-    const Bits bits = (sizeof(T) == 4 ? 0x7FC00000 : 0x7FF8000000000000) + payload;
-    T value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
 // Where two NaNs meet, the result may keep either payload, which differs between paths; a single NaN is kept on
 // every path. Payloads 1 and 2 are the sources', 3 and 4 the scales'; 0 is a number.
 TYPED_TEST(VectorAlgebra, KeepsTheNanOfOneTerm) {

@@ -49,6 +49,16 @@ auto inRoundingMode(int mode, Call call) {
     return result;
 }
 
+// A quiet NaN whose payload tells where it came from.
+template <class T>
+T quietNan(int payload) {
+    using Bits = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
+    const Bits bits = (sizeof(T) == 4 ? 0x7FC00000 : 0x7FF8000000000000) + payload;
+    T value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
 // Equality that tells +0 from -0 and finds a NaN equal to itself.
 template <class T>
 bool sameBits(const T& a, const T& b) {
