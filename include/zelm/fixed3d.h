@@ -98,7 +98,7 @@ ZelmStatus ZELM_API zelmBaryCentric_v4_32f(const float* pSrc1, const float* pSrc
  * (src1 - src2) * (2s^3 - 3s^2) + ((src1 + tangent1 * (s^3 - 2s^2 + s)) + tangent2 * (s^3 - s^2)), each weight
  * summed in double from float powers of s and rounded to float. With finite tangents, s = 1 gives
  * src1 - (src1 - src2), which need not be src2 (rounding to nearest it is 0 for src1 = 1 and src2 = 1e-8), and s = 0
- * gives src1, though a zero can come out with the other sign, where src1 - src2 is finite too, else NaNs. */
+ * gives src1 where src1 - src2 is finite too, else NaNs; either may give a zero the other sign. */
 ZelmStatus ZELM_API zelmHermite_v2_32f(const float* pSrc1, const float* pTangent1, const float* pSrc2,
                                        const float* pTangent2, float s, float* pDst);
 ZelmStatus ZELM_API zelmHermite_v3_32f(const float* pSrc1, const float* pTangent1, const float* pSrc2,
