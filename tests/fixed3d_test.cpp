@@ -436,19 +436,74 @@ TEST(Fixed3d, TransformsGroupTheirTerms) {
         {"AffineTransformCoord_m4v3", 3, 3, [&](int j) { return imageOf(p, m)[j]; }},
     };
     constexpr int count = 21;
-    for (const auto& t : transforms) {
-        SCOPED_TRACE(t.name);
-        const auto src = random.fill(Floating::dense({count, 1, t.in})), dst = Floating::dense({count, 1, t.out});
-        const Export array = helper(t.name + "a");
-        ASSERT_EQ(array(in(m), src, 4 * t.in, dst.address(count - 1, 0, 0), -4 * t.out, count), StatusOk);
-        for (int n = 0; n < count; ++n) {
-            p = tabulate(t.in, [&](int k) { return src(n, 0, k); });
-            EXPECT_TRUE(same(resultOf(t.name, t.out, in(m), in(p)), tabulate(t.out, t.single)));
-            EXPECT_TRUE(
-                same(tabulate(t.out, [&](int k) { return dst(count - 1 - n, 0, k); }), tabulate(t.out, t.inArray)));
+    for (const auto& t : transforms)
+        for (const int mode : roundingModes) {
+            SCOPED_TRACE(t.name + " in mode " + std::to_string(mode));
+            const auto src = random.fill(Floating::dense({count, 1, t.in})), dst = Floating::dense({count, 1, t.out});
+            const Export array = helper(t.name + "a");
+            std::vector<Floats> single, wanted, wantedInArray;
+            std::fesetround(mode);
+            EXPECT_EQ(array(in(m), src, 4 * t.in, dst.address(count - 1, 0, 0), -4 * t.out, count), StatusOk);
+            for (int n = 0; n < count; ++n) {
+                p = tabulate(t.in, [&](int k) { return src(n, 0, k); });
+                single.push_back(resultOf(t.name, t.out, in(m), in(p)));
+                wanted.push_back(tabulate(t.out, t.single));
+                wantedInArray.push_back(tabulate(t.out, t.inArray));
+            }
+            std::fesetround(FE_TONEAREST);
+            for (int n = 0; n < count; ++n) {
+                EXPECT_TRUE(same(single[n], wanted[n])) << "point " << n;
+                EXPECT_TRUE(same(tabulate(t.out, [&](int k) { return dst(count - 1 - n, 0, k); }), wantedInArray[n]))
+                    << "point " << n;
+            }
+            const void* const nothing = nullptr;
+            EXPECT_EQ(array(nothing, nothing, 0, nothing, 0, -1), StatusOk);
         }
-        const void* const nothing = nullptr;
-        EXPECT_EQ(array(nothing, nothing, 0, nothing, 0, -1), StatusOk);
+}
+
+// Project takes the point through the three matrices to t and then to ((t.x + 1) * width) * 0.5,
+// ((1 - t.y) * height) * 0.5 and (1 - t.z) * minZ + t.z * maxZ; Unproject starts from ((2 * x) / width - 1,
+// (-2 * y) / height + 1, (z - minZ) / (maxZ - minZ)), which a singular product leaves and the identity keeps.
+TEST(Fixed3d, ViewportFormulasHoldInEveryMode) {
+    Random random;
+    const Floats world = randomFloats(random, 16), view = randomFloats(random, 16),
+                 projection = randomFloats(random, 16), zeros(16);
+    const auto around = [&](double middle) { return static_cast<float>(middle * (1 + 0.2 * random.real())); };
+    const float width = around(640), height = around(480), minZ = around(0.1), maxZ = around(0.9);
+    const auto toScreen = [&](const Floats& t) {
+        return Floats{((t[0] + 1) * width) * 0.5F, ((1 - t[1]) * height) * 0.5F, (1 - t[2]) * minZ + t[2] * maxZ};
+    };
+    const auto fromScreen = [&](const Floats& p) {
+        return Floats{(2 * p[0]) / width - 1, (-2 * p[1]) / height + 1, (p[2] - minZ) / (maxZ - minZ)};
+    };
+    constexpr int count = 9;
+    const Floats points = tabulate(3 * count, [&](int k) { return around(k % 3 == 2 ? 0.5 : 300); });
+    const auto point = [&](const Floats& values, int n) { return Floats(&values[3 * n], &values[3 * n + 3]); };
+    const auto viewport = [&](const std::string& name, const Floats& first, const Floats& second, const Floats& third,
+                              const Floating& dst) {
+        return helper(name + "_m4v3a")(in(first), in(second), in(third), in(points), 12, width, height, minZ, maxZ,
+                                       dst, 12, count);
+    };
+    for (const int mode : roundingModes) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        const Floating projected = Floating::dense(3 * count), unprojected = Floating::dense(3 * count);
+        std::vector<Floats> found, wanted;
+        std::fesetround(mode);
+        EXPECT_EQ(viewport("Project", projection, view, world, projected), StatusOk);
+        EXPECT_EQ(viewport("Unproject", identity, identity, identity, unprojected), StatusOk);
+        for (int n = 0; n < count; ++n) {
+            const Floats p = point(points, n), onScreen = toScreen(imageOf(imageOf(imageOf(p, world), view), projection));
+            const Floating single = in(p), left = in(p);
+            helper("Project_m4v3")(in(projection), in(view), in(world), single, width, height, minZ, maxZ, single);
+            EXPECT_EQ(helper("Unproject_m4v3")(in(zeros), in(view), in(world), left, width, height, minZ, maxZ, left),
+                      StatusSingular);
+            found.insert(found.end(), {single.values(), point(projected.values(), n), left.values(),
+                                       point(unprojected.values(), n)});
+            wanted.insert(wanted.end(), {onScreen, onScreen, fromScreen(p), imageOf(fromScreen(p), identity)});
+        }
+        std::fesetround(FE_TONEAREST);
+        for (std::size_t k = 0; k < found.size(); ++k)
+            EXPECT_TRUE(same(found[k], wanted[k])) << "point " << k / 4 << ", case " << k % 4;
     }
 }
 
