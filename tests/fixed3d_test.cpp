@@ -180,7 +180,8 @@ TEST(Fixed3d, LengthsKeepTheirBoundsInEveryMode) {
             std::vector<Floats> small{Floats(n, 0x1p-75F), tabulate(n, [](int) { return 0x1.000002p-75F; }),
                                       tabulate(n, [](int k) { return k == 0 ? 0x1.bb67acp-75F : 0x1p-75F; })};
             for (float x = 0x1.234568p-64F; x > 0x1p-76F; x *= 0.75F) {
-                small.push_back(tabulate(n, [&](int k) { return x * static_cast<float>(k + 1) / static_cast<float>(n); }));
+                small.push_back(
+                    tabulate(n, [&](int k) { return x * static_cast<float>(k + 1) / static_cast<float>(n); }));
                 small.push_back(tabulate(n, [&](int) { return x * static_cast<float>(random.real()); }));
             }
             for (const Floats& p : small) {
@@ -481,8 +482,8 @@ TEST(Fixed3d, ViewportFormulasHoldInEveryMode) {
     const auto point = [&](const Floats& values, int n) { return Floats(&values[3 * n], &values[3 * n + 3]); };
     const auto viewport = [&](const std::string& name, const Floats& first, const Floats& second, const Floats& third,
                               const Floating& dst) {
-        return helper(name + "_m4v3a")(in(first), in(second), in(third), in(points), 12, width, height, minZ, maxZ,
-                                       dst, 12, count);
+        return helper(name + "_m4v3a")(in(first), in(second), in(third), in(points), 12, width, height, minZ, maxZ, dst,
+                                       12, count);
     };
     for (const int mode : roundingModes) {
         SCOPED_TRACE("mode " + std::to_string(mode));
@@ -492,7 +493,8 @@ TEST(Fixed3d, ViewportFormulasHoldInEveryMode) {
         EXPECT_EQ(viewport("Project", projection, view, world, projected), StatusOk);
         EXPECT_EQ(viewport("Unproject", identity, identity, identity, unprojected), StatusOk);
         for (int n = 0; n < count; ++n) {
-            const Floats p = point(points, n), onScreen = toScreen(imageOf(imageOf(imageOf(p, world), view), projection));
+            const Floats p = point(points, n),
+                         onScreen = toScreen(imageOf(imageOf(imageOf(p, world), view), projection));
             const Floating single = in(p), left = in(p);
             helper("Project_m4v3")(in(projection), in(view), in(world), single, width, height, minZ, maxZ, single);
             EXPECT_EQ(helper("Unproject_m4v3")(in(zeros), in(view), in(world), left, width, height, minZ, maxZ, left),

@@ -5,8 +5,9 @@
  * (v3a, ...) point n lies n * stride bytes from the first; any stride will do, and a count below 1 transforms nothing.
  *
  * Each operation is rounded by itself in the caller's rounding mode, in the order that the formulas give. Unless it
- * says otherwise, a function checks nothing and returns StatusOk; degenerate input gives infinities or NaNs. A vector result may overwrite a source vector. An array form that may work in place does so with pDst = pSrc
- * and one stride for both, if its destination points do not overlap one another. */
+ * says otherwise, a function checks nothing and returns StatusOk; degenerate input gives infinities or NaNs. A vector
+ * result may overwrite a source vector. An array form that may work in place does so with pDst = pSrc and one stride
+ * for both, if its destination points do not overlap one another. */
 #ifndef ZELM_FIXED3D_H
 #define ZELM_FIXED3D_H
 
@@ -138,10 +139,11 @@ ZelmStatus ZELM_API zelmDet_m4_32f(const float* pSrc, float* pDst);
 /* dst = the inverse of src, which it may be, by Gauss-Jordan elimination whose pivot in row k is the element of that
  * row largest in magnitude among the columns not yet eliminated, the first of equals. Unless pDet is null, *pDet = the
  * product of the pivots with the sign of their permutation, a determinant formed unlike zelmDet_m4_32f's: rounding to
- * nearest, for elements uniform in [-1, 1] the two are equal in a fifth of matrices and differ by 1e-7 relative at the median, by more than 5e-6 in one in a hundred, and by
- * more still near singularity. A pivot below 12 * FLT_EPSILON (a NaN is not) gives StatusSingular, a determinant of +0
- * and an untouched dst. That test is absolute: it refuses 1e-6 times the identity, and lets exactly singular matrices
- * with elements of about 16 and more pass where rounding leaves a last pivot above it. */
+ * nearest, for elements uniform in [-1, 1] the two are equal in a fifth of matrices and differ by 1e-7 relative at the
+ * median, by more than 5e-6 in one in a hundred, and by more still near singularity. A pivot below 12 * FLT_EPSILON (a
+ * NaN is not) gives StatusSingular, a determinant of +0 and an untouched dst. That test is absolute: it refuses 1e-6
+ * times the identity, and lets exactly singular matrices with elements of about 16 and more pass where rounding leaves
+ * a last pivot above it. */
 ZelmStatus ZELM_API zelmInvert_m4_32f(const float* pSrc, float* pDet, float* pDst);
 
 /* Scaling along the three axes, and translation. */
@@ -255,9 +257,10 @@ ZelmStatus ZELM_API zelmUnproject_m4v3a_32f(const float* pMat0, const float* pMa
 
 /* dst[n] = the first three elements of src1 * (x, y, z, 1), times the reciprocal of the fourth, w. Unlike all of the
  * above it takes COLUMN vectors (the translation is column 3) and has the usual strides and checks. Its work
- * estimate is 6 * count and its threshold 1984, so from count 331 it may run on threads, and its results do not depend
- * on threads. dst may be src2 with the same strides, if its vectors do not overlap one another. Where |w| is not above FLT_MIN, all three elements become
- * FLT_MAX, the other vectors are still transformed, and the status is StatusNearZeroDivisor. Row r is summed as
+ * estimate is 6 * count and its threshold 1984, so from count 331 it may run on threads; its results do not depend on
+ * threads. dst may be src2 with the same strides, if its vectors do not overlap one another. Where |w| is not above
+ * FLT_MIN, all three elements become FLT_MAX, the other vectors are still transformed, and the status is
+ * StatusNearZeroDivisor. Row r is summed as
  *   contiguous  (src1(r, 0) * x + src1(r, 1) * y) + (src1(r, 2) * z + src1(r, 3))
  *   otherwise   ((src1(r, 0) * x + src1(r, 3)) + src1(r, 1) * y) + src1(r, 2) * z
  * where a contiguous call has every elementStride 4. Rounding to nearest, each sum is within 2^-22 times the sum of
