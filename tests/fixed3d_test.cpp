@@ -141,13 +141,47 @@ TEST(Fixed3d, VectorOperationsGiveKnownBits) {
     EXPECT_TRUE(same(resultOf("InterpolationCatmullRom_v2", 2, in(zero), in(start), in(end), in(zero), 1.0F), {0, 2}));
 }
 
-const int roundingModes[] = {FE_TONEAREST, FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO};
-
 long double trueLength(const Floats& p) {
     long double sum = 0;
     for (const float e : p)
         sum += static_cast<long double>(e) * e;
     return std::sqrt(sum);
+}
+
+const int roundingModes[] = {FE_TONEAREST, FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO};
+
+// With finite tangents the curves end at src1 - (src1 - src2) and start at src1, up to the signs of zeros; an
+// overflowing src1 - src2 makes the start a NaN.
+TEST(Fixed3d, CurvesStartAndEndWhereTheirHeaderSays) {
+    Random random;
+    const auto value = [&] { return static_cast<float>(std::ldexp(random.real(), random.integer(-30, 30))); };
+    for (const int mode : roundingModes) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        for (int round = 0; round < 50; ++round) {
+            Floats p[4];
+            for (Floats& q : p)
+                q = tabulate(4, [&](int k) { return k == 3 ? 0.0F : value(); });
+            const auto curve = [&](const char* name, float s) {
+                return inRoundingMode(mode,
+                                      [&] { return resultOf(name, 4, in(p[0]), in(p[1]), in(p[2]), in(p[3]), s); });
+            };
+            const Floats end =
+                inRoundingMode(mode, [&] { return tabulate(4, [&](int k) { return p[0][k] - (p[0][k] - p[2][k]); }); });
+            const Floats endBetween =
+                inRoundingMode(mode, [&] { return tabulate(4, [&](int k) { return p[1][k] - (p[1][k] - p[2][k]); }); });
+            EXPECT_TRUE(close(curve("Hermite_v4", 1), end, 0));
+            EXPECT_TRUE(close(curve("Hermite_v4", 0), p[0], 0));
+            EXPECT_TRUE(close(curve("InterpolationCatmullRom_v4", 1), endBetween, 0));
+            EXPECT_TRUE(close(curve("InterpolationCatmullRom_v4", 0), p[1], 0));
+        }
+        // Rounding downward or toward zero, the difference stays finite, and so does the start.
+        const Floating far = in({FLT_MAX, 1}), opposite = in({-FLT_MAX, 1}), zero = in({0, 0});
+        const auto [difference, start] = inRoundingMode(mode, [&] {
+            return std::pair(FLT_MAX - -FLT_MAX, resultOf("Hermite_v2", 2, far, zero, opposite, zero, 0.0F));
+        });
+        EXPECT_TRUE(std::isinf(difference) ? std::isnan(start[0]) : start[0] == FLT_MAX);
+        EXPECT_EQ(start[1], 1);
+    }
 }
 
 // The squares are not scaled. Where they are normal, Len is within (n + 3) / 2 roundings of the true length; below
