@@ -3,6 +3,9 @@
 #include <cfenv>
 #include <cfloat>
 #include <cmath>
+#include <utility>
+
+#include <xmmintrin.h>
 
 #include "support/fixture.h"
 
@@ -138,39 +141,161 @@ TEST(Fixed3d, VectorOperationsGiveKnownBits) {
     EXPECT_TRUE(same(resultOf("InterpolationCatmullRom_v2", 2, in(zero), in(start), in(end), in(zero), 1.0F), {0, 2}));
 }
 
-// The squares are not scaled: lengths are right from 2^-63 to 2^64, and below it they lose bits until they vanish.
-TEST(Fixed3d, LengthsHoldFromTwoToTheMinus63ToTwoToThe64) {
-    const float top = std::nextafter(0x1p64F, 0.0F), c = static_cast<float>(std::cos(double{0.3F}));
-    for (const int n : {2, 3, 4}) {
-        const std::string v = "_v" + std::to_string(n);
-        const auto along = [&](float x) { return in(tabulate(n, [&](int k) { return k == n - 1 ? x : 0; })); };
-        const auto unit = tabulate(n, [&](int k) { return k == n - 1 ? 1 : 0; });
-        for (const float x : {top, 0x1p-63F}) {
-            EXPECT_TRUE(same(resultOf("Len" + v, 1, along(x)), {x})) << v << " " << x;
-            EXPECT_TRUE(same(resultOf("Normalize" + v, n, along(x)), unit)) << v << " " << x;
+long double trueLength(const Floats& p) {
+    long double sum = 0;
+    for (const float e : p)
+        sum += static_cast<long double>(e) * e;
+    return std::sqrt(sum);
+}
+
+const int roundingModes[] = {FE_TONEAREST, FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO};
+
+// With finite tangents the curves end at src1 - (src1 - src2) and start at src1, up to the signs of zeros; an
+// overflowing src1 - src2 makes the start a NaN.
+TEST(Fixed3d, CurvesStartAndEndWhereTheirHeaderSays) {
+    Random random;
+    const auto value = [&] { return static_cast<float>(std::ldexp(random.real(), random.integer(-30, 30))); };
+    for (const int mode : roundingModes) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        for (int round = 0; round < 50; ++round) {
+            Floats p[4];
+            for (Floats& q : p)
+                q = tabulate(4, [&](int k) { return k == 3 ? 0.0F : value(); });
+            const auto curve = [&](const char* name, float s) {
+                return inRoundingMode(mode,
+                                      [&] { return resultOf(name, 4, in(p[0]), in(p[1]), in(p[2]), in(p[3]), s); });
+            };
+            const Floats end =
+                inRoundingMode(mode, [&] { return tabulate(4, [&](int k) { return p[0][k] - (p[0][k] - p[2][k]); }); });
+            const Floats endBetween =
+                inRoundingMode(mode, [&] { return tabulate(4, [&](int k) { return p[1][k] - (p[1][k] - p[2][k]); }); });
+            EXPECT_TRUE(close(curve("Hermite_v4", 1), end, 0));
+            EXPECT_TRUE(close(curve("Hermite_v4", 0), p[0], 0));
+            EXPECT_TRUE(close(curve("InterpolationCatmullRom_v4", 1), endBetween, 0));
+            EXPECT_TRUE(close(curve("InterpolationCatmullRom_v4", 0), p[1], 0));
         }
-        EXPECT_TRUE(same(resultOf("Len" + v, 1, along(0x1p64F)), {INFINITY})) << v;
-        EXPECT_TRUE(same(resultOf("Normalize" + v, n, along(0x1p64F)), Floats(n))) << v;
-        EXPECT_TRUE(same(resultOf("Len" + v, 1, along(0x1p-75F)), {0})) << v;
-        const Floats infinite = resultOf("Normalize" + v, n, along(0x1p-75F));
-        for (int k = 0; k < n; ++k)
-            EXPECT_TRUE(k == n - 1 ? infinite[k] == INFINITY : std::isnan(infinite[k])) << v << " " << k;
-        // Between 2^-75 and 2^-63 the error stays within 2^-149 / length^2.
-        for (float x = 0x1.234568p-64F; x > 0x1p-75F; x *= 0.5F) {
-            const Floats p = tabulate(n, [&](int k) { return x * static_cast<float>(k + 1) / static_cast<float>(n); });
-            long double exact = 0;
-            for (const float e : p)
-                exact += static_cast<long double>(e) * e;
-            exact = std::sqrt(exact);
-            const long double found = resultOf("Len" + v, 1, in(p))[0];
-            EXPECT_LE(std::abs(found - exact) / exact, 0x1p-149L / (exact * exact) + 0x1p-23L) << v << " " << x;
+        // Rounding downward or toward zero, the difference stays finite, and so does the start.
+        const Floating far = in({FLT_MAX, 1}), opposite = in({-FLT_MAX, 1}), zero = in({0, 0});
+        const auto [difference, start] = inRoundingMode(mode, [&] {
+            return std::pair(FLT_MAX - -FLT_MAX, resultOf("Hermite_v2", 2, far, zero, opposite, zero, 0.0F));
+        });
+        EXPECT_TRUE(std::isinf(difference) ? std::isnan(start[0]) : start[0] == FLT_MAX);
+        EXPECT_EQ(start[1], 1);
+    }
+}
+
+// The squares are not scaled. Where they are normal, Len is within (n + 3) / 2 roundings of the true length; below
+// 2^-63 each square loses up to half a unit of 2^-149 rounding to nearest, and a whole one in the other modes.
+TEST(Fixed3d, LengthsKeepTheirBoundsInEveryMode) {
+    Random random;
+    for (const int mode : roundingModes)
+        for (const int n : {2, 3, 4}) {
+            const std::string v = "_v" + std::to_string(n);
+            SCOPED_TRACE(v + " in mode " + std::to_string(mode));
+            const long double u = mode == FE_TONEAREST ? 0x1p-24L : 0x1p-23L;
+            const auto length = [&](const Floats& p) {
+                return inRoundingMode(mode, [&] { return resultOf("Len" + v, 1, in(p))[0]; });
+            };
+            const auto normalized = [&](const Floats& p) {
+                return inRoundingMode(mode, [&] { return resultOf("Normalize" + v, n, in(p)); });
+            };
+            const auto along = [&](float x) { return tabulate(n, [&](int k) { return k == n - 1 ? x : 0; }); };
+
+            for (int round = 0; round < 300; ++round) {
+                const int scale = random.integer(-50, 50);
+                const Floats p = tabulate(n, [&](int) { return std::ldexp(random.real(), scale); });
+                const long double exact = trueLength(p);
+                EXPECT_LE(std::abs(length(p) - exact), (n + 3) * u / 2 * exact) << p[0];
+                EXPECT_LE(std::abs(trueLength(normalized(p)) - 1), (n + 5) * u / 2) << p[0];
+            }
+
+            // Below 2^-63, with the vectors of lengths 1.73 * 2^-74 and 2^-74 that come out 0.58 and 1.41 times as
+            // long rounding to nearest, and 2^-75 along every axis, which vanishes and so meets the bound.
+            std::vector<Floats> small{Floats(n, 0x1p-75F), tabulate(n, [](int) { return 0x1.000002p-75F; }),
+                                      tabulate(n, [](int k) { return k == 0 ? 0x1.bb67acp-75F : 0x1p-75F; })};
+            for (float x = 0x1.234568p-64F; x > 0x1p-76F; x *= 0.75F) {
+                small.push_back(
+                    tabulate(n, [&](int k) { return x * static_cast<float>(k + 1) / static_cast<float>(n); }));
+                small.push_back(tabulate(n, [&](int) { return x * static_cast<float>(random.real()); }));
+            }
+            for (const Floats& p : small) {
+                const long double exact = trueLength(p);
+                EXPECT_LE(std::abs(length(p) - exact), (n * u * 0x1p-126L / (exact * exact) + u) * exact) << p[0];
+            }
+
+            const bool overflowsToInfinity = mode == FE_TONEAREST || mode == FE_UPWARD;
+            EXPECT_EQ(length(along(0x1p64F)), overflowsToInfinity ? INFINITY : 0x1.fffffep63F);
+            if (overflowsToInfinity) {
+                EXPECT_TRUE(same(normalized(along(0x1p64F)), Floats(n)));
+            }
+            for (const float e : normalized(Floats(n)))
+                EXPECT_TRUE(std::isnan(e));
+            if (mode == FE_TONEAREST) {
+                EXPECT_EQ(length(along(0x1p-75F)), 0);
+                EXPECT_GT(length(along(std::nextafter(0x1p-75F, 1.0F))), 0);
+                const Floats infinite = normalized(along(0x1p-75F));
+                for (int k = 0; k < n; ++k)
+                    EXPECT_TRUE(k == n - 1 ? infinite[k] == INFINITY : std::isnan(infinite[k])) << k;
+                for (const float x : {std::nextafter(0x1p64F, 0.0F), 0x1p-63F}) {
+                    EXPECT_EQ(length(along(x)), x);
+                    EXPECT_TRUE(same(normalized(along(x)), along(1)));
+                }
+            }
         }
+
+    // Flushing subnormals to zero, or reading them as zero, drops the square of 2^-64.
+    const unsigned modes = _mm_getcsr();
+    for (const unsigned flags : {0x8000U, 0x0040U}) {
+        _mm_setcsr(modes | flags);
+        const float flushed = resultOf("Len_v2", 1, in({0x1p-62F, 0x1p-64F}))[0];
+        _mm_setcsr(modes);
+        EXPECT_EQ(flushed, 0x1p-62F) << flags;
+    }
+}
+
+// A short vector keeps its direction and takes the length of the true length over Len's; for 4-vectors Normalize adds
+// its squares in another order.
+TEST(Fixed3d, NormalizeDividesByItsOwnLength) {
+    // (1e-22)^2 becomes 7 * 2^-149.
+    const auto square = static_cast<float>(std::nearbyint(1e-22L * 1e-22L / 0x1p-149L) * 0x1p-149L);
+    const float shortened = 1e-22F / std::sqrt(square);
+    EXPECT_NEAR(shortened, 1.00968, 1e-5);
+    EXPECT_TRUE(same(resultOf("Normalize_v3", 3, in({1e-22F, 0, 0})), {shortened, 0, 0}));
+
+    const Floats p{0x1.e375f2p-4F, 0x1.3abc5cp+6F, 0x1.489a1ap+7F, 0x1.6a2d48p+6F};
+    const float len = 0x1.96dcc2p+7F, own = 0x1.96dcc6p+7F;
+    EXPECT_EQ(resultOf("Len_v4", 1, in(p))[0], len);
+    const Floats d = resultOf("Normalize_v4", 4, in(p));
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(d[k], p[k] / own);
+        EXPECT_EQ(std::bit_cast<std::int32_t>(p[k] / len) - std::bit_cast<std::int32_t>(d[k]), 2) << k;
     }
 
-    const auto rotationAbout = [](float z) { return resultOf("RotationAxis_v3m4", 16, in({0, 0, z}), 0.3F); };
-    for (const float z : {top, 0x1p-63F})
+    Random random;
+    for (const int mode : roundingModes)
+        for (int round = 0; round < 300; ++round) {
+            const Floats a = tabulate(4, [&](int) { return std::ldexp(random.real(), random.integer(-8, 8)); });
+            const auto [found, byLen] = inRoundingMode(mode, [&] {
+                const float l = resultOf("Len_v4", 1, in(a))[0];
+                return std::pair(resultOf("Normalize_v4", 4, in(a)), tabulate(4, [&](int k) { return a[k] / l; }));
+            });
+            for (int k = 0; k < 4; ++k)
+                EXPECT_LE(std::abs(found[k] - byLen[k]), 0x1p-21 * std::abs(byLen[k])) << mode << " " << k;
+        }
+}
+
+// The axis is normalised as Normalize_v3 does it, so a long one vanishes rounding to nearest or upward.
+TEST(Fixed3d, RotationAboutAnAxisNormalizesIt) {
+    const auto rotationAbout = [](float z, int mode = FE_TONEAREST) {
+        return inRoundingMode(mode, [&] { return resultOf("RotationAxis_v3m4", 16, in({0, 0, z}), 0.3F); });
+    };
+    for (const float z : {std::nextafter(0x1p64F, 0.0F), 0x1p-63F})
         EXPECT_TRUE(same(rotationAbout(z), rotationAbout(1))) << z;
-    EXPECT_TRUE(same(rotationAbout(0x1p64F), {c, 0, 0, 0, 0, c, 0, 0, 0, 0, c, 0, 0, 0, 0, 1}));
+    for (const int mode : {FE_TONEAREST, FE_UPWARD}) {
+        const Floats m = rotationAbout(0x1p64F, mode);
+        EXPECT_NEAR(m[0], std::cos(0.3), 1e-7) << mode;
+        EXPECT_TRUE(close(m, {m[0], 0, 0, 0, 0, m[0], 0, 0, 0, 0, m[0], 0, 0, 0, 0, 1}, 0)) << mode;
+    }
     const Floats tiny = rotationAbout(0x1p-75F);
     for (int k = 0; k < 12; ++k)
         EXPECT_EQ(std::isfinite(tiny[k]), k % 4 == 3) << k;
@@ -346,19 +471,75 @@ TEST(Fixed3d, TransformsGroupTheirTerms) {
         {"AffineTransformCoord_m4v3", 3, 3, [&](int j) { return imageOf(p, m)[j]; }},
     };
     constexpr int count = 21;
-    for (const auto& t : transforms) {
-        SCOPED_TRACE(t.name);
-        const auto src = random.fill(Floating::dense({count, 1, t.in})), dst = Floating::dense({count, 1, t.out});
-        const Export array = helper(t.name + "a");
-        ASSERT_EQ(array(in(m), src, 4 * t.in, dst.address(count - 1, 0, 0), -4 * t.out, count), StatusOk);
-        for (int n = 0; n < count; ++n) {
-            p = tabulate(t.in, [&](int k) { return src(n, 0, k); });
-            EXPECT_TRUE(same(resultOf(t.name, t.out, in(m), in(p)), tabulate(t.out, t.single)));
-            EXPECT_TRUE(
-                same(tabulate(t.out, [&](int k) { return dst(count - 1 - n, 0, k); }), tabulate(t.out, t.inArray)));
+    for (const auto& t : transforms)
+        for (const int mode : roundingModes) {
+            SCOPED_TRACE(t.name + " in mode " + std::to_string(mode));
+            const auto src = random.fill(Floating::dense({count, 1, t.in})), dst = Floating::dense({count, 1, t.out});
+            const Export array = helper(t.name + "a");
+            std::vector<Floats> single, wanted, wantedInArray;
+            std::fesetround(mode);
+            EXPECT_EQ(array(in(m), src, 4 * t.in, dst.address(count - 1, 0, 0), -4 * t.out, count), StatusOk);
+            for (int n = 0; n < count; ++n) {
+                p = tabulate(t.in, [&](int k) { return src(n, 0, k); });
+                single.push_back(resultOf(t.name, t.out, in(m), in(p)));
+                wanted.push_back(tabulate(t.out, t.single));
+                wantedInArray.push_back(tabulate(t.out, t.inArray));
+            }
+            std::fesetround(FE_TONEAREST);
+            for (int n = 0; n < count; ++n) {
+                EXPECT_TRUE(same(single[n], wanted[n])) << "point " << n;
+                EXPECT_TRUE(same(tabulate(t.out, [&](int k) { return dst(count - 1 - n, 0, k); }), wantedInArray[n]))
+                    << "point " << n;
+            }
+            const void* const nothing = nullptr;
+            EXPECT_EQ(array(nothing, nothing, 0, nothing, 0, -1), StatusOk);
         }
-        const void* const nothing = nullptr;
-        EXPECT_EQ(array(nothing, nothing, 0, nothing, 0, -1), StatusOk);
+}
+
+// Project takes the point through the three matrices to t and then to ((t.x + 1) * width) * 0.5,
+// ((1 - t.y) * height) * 0.5 and (1 - t.z) * minZ + t.z * maxZ; Unproject starts from ((2 * x) / width - 1,
+// (-2 * y) / height + 1, (z - minZ) / (maxZ - minZ)), which a singular product leaves and the identity keeps.
+TEST(Fixed3d, ViewportFormulasHoldInEveryMode) {
+    Random random;
+    const Floats world = randomFloats(random, 16), view = randomFloats(random, 16),
+                 projection = randomFloats(random, 16), zeros(16);
+    const auto around = [&](double middle) { return static_cast<float>(middle * (1 + 0.2 * random.real())); };
+    const float width = around(640), height = around(480), minZ = around(0.1), maxZ = around(0.9);
+    const auto toScreen = [&](const Floats& t) {
+        return Floats{((t[0] + 1) * width) * 0.5F, ((1 - t[1]) * height) * 0.5F, (1 - t[2]) * minZ + t[2] * maxZ};
+    };
+    const auto fromScreen = [&](const Floats& p) {
+        return Floats{(2 * p[0]) / width - 1, (-2 * p[1]) / height + 1, (p[2] - minZ) / (maxZ - minZ)};
+    };
+    constexpr int count = 9;
+    const Floats points = tabulate(3 * count, [&](int k) { return around(k % 3 == 2 ? 0.5 : 300); });
+    const auto point = [&](const Floats& values, int n) { return Floats(&values[3 * n], &values[3 * n + 3]); };
+    const auto viewport = [&](const std::string& name, const Floats& first, const Floats& second, const Floats& third,
+                              const Floating& dst) {
+        return helper(name + "_m4v3a")(in(first), in(second), in(third), in(points), 12, width, height, minZ, maxZ, dst,
+                                       12, count);
+    };
+    for (const int mode : roundingModes) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        const Floating projected = Floating::dense(3 * count), unprojected = Floating::dense(3 * count);
+        std::vector<Floats> found, wanted;
+        std::fesetround(mode);
+        EXPECT_EQ(viewport("Project", projection, view, world, projected), StatusOk);
+        EXPECT_EQ(viewport("Unproject", identity, identity, identity, unprojected), StatusOk);
+        for (int n = 0; n < count; ++n) {
+            const Floats p = point(points, n),
+                         onScreen = toScreen(imageOf(imageOf(imageOf(p, world), view), projection));
+            const Floating single = in(p), left = in(p);
+            helper("Project_m4v3")(in(projection), in(view), in(world), single, width, height, minZ, maxZ, single);
+            EXPECT_EQ(helper("Unproject_m4v3")(in(zeros), in(view), in(world), left, width, height, minZ, maxZ, left),
+                      StatusSingular);
+            found.insert(found.end(), {single.values(), point(projected.values(), n), left.values(),
+                                       point(unprojected.values(), n)});
+            wanted.insert(wanted.end(), {onScreen, onScreen, fromScreen(p), imageOf(fromScreen(p), identity)});
+        }
+        std::fesetround(FE_TONEAREST);
+        for (std::size_t k = 0; k < found.size(); ++k)
+            EXPECT_TRUE(same(found[k], wanted[k])) << "point " << k / 4 << ", case " << k % 4;
     }
 }
 

@@ -4,9 +4,10 @@
  * on the left of a matrix, so a translation stands in floats 12 to 14. Angles are in radians. In the array forms
  * (v3a, ...) point n lies n * stride bytes from the first; any stride will do, and a count below 1 transforms nothing.
  *
- * Unless it says otherwise, a function checks nothing and returns StatusOk; degenerate input gives infinities or
- * NaNs. A vector result may overwrite a source vector. An array form that may work in place does so with pDst = pSrc
- * and one stride for both, if its destination points do not overlap one another. */
+ * Each operation is rounded by itself in the caller's rounding mode, in the order that the formulas give. Unless it
+ * says otherwise, a function checks nothing and returns StatusOk; degenerate input gives infinities or NaNs. A vector
+ * result may overwrite a source vector. An array form that may work in place does so with pDst = pSrc and one stride
+ * for both, if its destination points do not overlap one another. */
 #ifndef ZELM_FIXED3D_H
 #define ZELM_FIXED3D_H
 
@@ -58,17 +59,25 @@ ZelmStatus ZELM_API zelmLenSqr_v2_32f(const float* pSrc, float* pDst);
 ZelmStatus ZELM_API zelmLenSqr_v3_32f(const float* pSrc, float* pDst);
 ZelmStatus ZELM_API zelmLenSqr_v4_32f(const float* pSrc, float* pDst);
 
-/* *pDst = the length L. The squares are not scaled, so L is right to rounding only from about 2^-63 to 2^64 (1.1e-19
- * to 1.8e19). Above, it is infinite. Below, the squares are subnormal and L is off by up to 2^-149 / L^2 relative
- * (1.4e-5 at 1e-20); it is 0 when no element is above 2^-75 (about 2.6e-23). */
+/* *pDst = the square root of the squares added as LenSqr adds them, which are not scaled. For n elements and the true
+ * length L, rounding to nearest, it is within (n + 3) * 2^-25 * L of L from about 2^-63 to 2^64 (1.1e-19 to 1.8e19),
+ * and in the other modes within (n + 3) * 2^-24 * L. Above, it is +inf, or the root of FLT_MAX, 0x1.fffffep63,
+ * rounding downward or toward zero. Below, the squares are subnormal and each is off by up to 2^-150 (2^-149 in the
+ * other modes), so *pDst is within (n * 2^-150 / L^2 + 2^-24) * L of L (n * 2^-149 / L^2 + 2^-23 in the other modes),
+ * 2.8e-5 relative for n = 4 at 1e-20; rounding to nearest, it is 0 when no element is above 2^-75 (about 2.6e-23).
+ * Where the caller flushes subnormals to zero or reads them as zero, those squares count as 0. */
 ZelmStatus ZELM_API zelmLen_v2_32f(const float* pSrc, float* pDst);
 ZelmStatus ZELM_API zelmLen_v3_32f(const float* pSrc, float* pDst);
 ZelmStatus ZELM_API zelmLen_v4_32f(const float* pSrc, float* pDst);
 
 /* dst = src divided by its length, found as Len finds it, except that for 4-vectors the squares are added as y, z, w,
- * x, so the length can differ from zelmLen_v4_32f's in the last bit. Within Len's range dst has length 1 to rounding;
- * a longer vector gives zeros, a shorter one a direction off by Len's error, and one with no element above 2^-75
- * (such as a zero vector) infinities and NaNs. */
+ * x. That length can differ from zelmLen_v4_32f's by up to 3 * 2^-23 relative, and dst from src divided by Len's by up
+ * to 2^-21: (0x1.e375f2p-4, 0x1.3abc5cp+6, 0x1.489a1ap+7, 0x1.6a2d48p+6) is divided by 0x1.96dcc6p+7, not by Len's
+ * 0x1.96dcc2p+7, and each element of dst lies 2 units in the last place from its quotient by Len's. From about 2^-63
+ * to 2^64 the true length of dst is within (n + 5) * 2^-25 of 1 rounding to nearest, and (n + 5) * 2^-24 in the other
+ * modes. A longer vector gives zeros rounding to nearest or upward. A shorter one keeps its direction to rounding, but
+ * its length is the true length over Len's result (1.00968 for (1e-22, 0, 0)). A zero vector, or rounding to nearest
+ * one with no element above 2^-75, gives infinities, and NaNs for its zeros. */
 ZelmStatus ZELM_API zelmNormalize_v2_32f(const float* pSrc, float* pDst);
 ZelmStatus ZELM_API zelmNormalize_v3_32f(const float* pSrc, float* pDst);
 ZelmStatus ZELM_API zelmNormalize_v4_32f(const float* pSrc, float* pDst);
@@ -86,10 +95,11 @@ ZelmStatus ZELM_API zelmBaryCentric_v3_32f(const float* pSrc1, const float* pSrc
 ZelmStatus ZELM_API zelmBaryCentric_v4_32f(const float* pSrc1, const float* pSrc2, const float* pSrc3, float f, float g,
                                            float* pDst);
 
-/* The point at s on the cubic from src1 (s = 0) to src2 (s = 1) with the given tangents there, written around src1:
+/* The point at s on the cubic from src1 to src2 with the given tangents there, written around src1:
  * (src1 - src2) * (2s^3 - 3s^2) + ((src1 + tangent1 * (s^3 - 2s^2 + s)) + tangent2 * (s^3 - s^2)), each weight
- * summed in double from float powers of s and rounded to float. So s = 1 gives (src2 - src1) + src1, which need not be
- * src2: it is 0 for src1 = 1 and src2 = 1e-8. */
+ * summed in double from float powers of s and rounded to float. With finite tangents, s = 1 gives
+ * src1 - (src1 - src2), which need not be src2 (rounding to nearest it is 0 for src1 = 1 and src2 = 1e-8), and s = 0
+ * gives src1 where src1 - src2 is finite too, else NaNs; either may give a zero the other sign. */
 ZelmStatus ZELM_API zelmHermite_v2_32f(const float* pSrc1, const float* pTangent1, const float* pSrc2,
                                        const float* pTangent2, float s, float* pDst);
 ZelmStatus ZELM_API zelmHermite_v3_32f(const float* pSrc1, const float* pTangent1, const float* pSrc2,
@@ -97,8 +107,9 @@ ZelmStatus ZELM_API zelmHermite_v3_32f(const float* pSrc1, const float* pTangent
 ZelmStatus ZELM_API zelmHermite_v4_32f(const float* pSrc1, const float* pTangent1, const float* pSrc2,
                                        const float* pTangent2, float s, float* pDst);
 
-/* The point at s on the Catmull-Rom curve through four points, between src2 (s = 0) and src3 (s = 1): Hermite from
- * src2 to src3 with the tangents (src3 - src1) * 0.5 and (src4 - src2) * 0.5, so s = 1 gives (src3 - src2) + src2. */
+/* The point at s on the Catmull-Rom curve through four points, between src2 and src3: Hermite from src2 to src3 with
+ * the tangents (src3 - src1) * 0.5 and (src4 - src2) * 0.5, so s = 0 and s = 1 give src2 and src2 - (src2 - src3) as
+ * Hermite says. */
 ZelmStatus ZELM_API zelmInterpolationCatmullRom_v2_32f(const float* pSrc1, const float* pSrc2, const float* pSrc3,
                                                        const float* pSrc4, float s, float* pDst);
 ZelmStatus ZELM_API zelmInterpolationCatmullRom_v3_32f(const float* pSrc1, const float* pSrc2, const float* pSrc3,
@@ -125,13 +136,14 @@ ZelmStatus ZELM_API zelmMulTranspose_m4_32f(const float* pSrc1, const float* pSr
 /* *pDst = the determinant, expanded along row 0 with the 2x2 minors of rows 2 and 3. */
 ZelmStatus ZELM_API zelmDet_m4_32f(const float* pSrc, float* pDst);
 
-/* dst = the inverse of src, which it may be, by Gauss-Jordan elimination whose pivot in row k is the largest element
- * of that row among the columns not yet eliminated. Unless pDet is null, *pDet = the product of the pivots with the
- * sign of their permutation, a determinant formed unlike zelmDet_m4_32f's: for elements uniform in [-1, 1] the two are
- * equal in a fifth of matrices and differ by 1e-7 relative at the median, by more than 5e-6 in one in a hundred, and by
- * more still near singularity. A pivot below 12 * FLT_EPSILON (a NaN is not) gives StatusSingular, a determinant of +0
- * and an untouched dst. That test is absolute: it refuses 1e-6 times the identity, and lets exactly singular matrices
- * with elements of about 16 and more pass where rounding leaves a last pivot above it. */
+/* dst = the inverse of src, which it may be, by Gauss-Jordan elimination whose pivot in row k is the element of that
+ * row largest in magnitude among the columns not yet eliminated, the first of equals. Unless pDet is null, *pDet = the
+ * product of the pivots with the sign of their permutation, a determinant formed unlike zelmDet_m4_32f's: rounding to
+ * nearest, for elements uniform in [-1, 1] the two are equal in a fifth of matrices and differ by 1e-7 relative at the
+ * median, by more than 5e-6 in one in a hundred, and by more still near singularity. A pivot below 12 * FLT_EPSILON (a
+ * NaN is not) gives StatusSingular, a determinant of +0 and an untouched dst. That test is absolute: it refuses 1e-6
+ * times the identity, and lets exactly singular matrices with elements of about 16 and more pass where rounding leaves
+ * a last pivot above it. */
 ZelmStatus ZELM_API zelmInvert_m4_32f(const float* pSrc, float* pDet, float* pDst);
 
 /* Scaling along the three axes, and translation. */
@@ -143,17 +155,19 @@ ZelmStatus ZELM_API zelmRotationX_m4_32f(float angle, float* pDst);
 ZelmStatus ZELM_API zelmRotationY_m4_32f(float angle, float* pDst);
 ZelmStatus ZELM_API zelmRotationZ_m4_32f(float angle, float* pDst);
 
-/* Rotation about the 3-vector src, whose length must lie in Len's range, about 2^-63 to 2^64: a longer axis gives
- * diag(c, c, c, 1) for the cosine c of the angle, a shorter one a rotation off by about Len's error, and one with no
- * element above 2^-75 (such as a zero axis) infinities or NaNs in its upper left 3x3 block. */
+/* Rotation about the 3-vector src, normalised as zelmNormalize_v3_32f does it, so its length should lie from about
+ * 2^-63 to 2^64. Rounding to nearest or upward, a longer axis gives diag(c, c, c, 1) for the cosine c of the angle. A
+ * shorter one gives the matrix of an axis whose length is about the true length over Len's result, not 1. A zero axis,
+ * or rounding to nearest one with no element above 2^-75, gives infinities or NaNs in the upper left 3x3 block. */
 ZelmStatus ZELM_API zelmRotationAxis_v3m4_32f(const float* pSrc, float angle, float* pDst);
 
 /* Rotation by roll about z, then by pitch about x, then by yaw about y. */
 ZelmStatus ZELM_API zelmRotationYawPitchRoll_m4_32f(float yaw, float pitch, float roll, float* pDst);
 
 /* The view from eye towards at, all three being 3-vectors that dst must not overlap. A left-handed camera looks
- * along +z, a right-handed one along -z. It normalises at - eye and the cross product of up with its direction, so
- * both need lengths in Len's range. */
+ * along +z, a right-handed one along -z. It normalises at - eye (left-handed) or eye - at (right-handed) as
+ * zelmNormalize_v3_32f does, and then the cross product of up with that, so both need lengths from about 2^-63 to
+ * 2^64. */
 ZelmStatus ZELM_API zelmLookAtLH_m4_32f(const float* pEye, const float* pAt, const float* pUp, float* pDst);
 ZelmStatus ZELM_API zelmLookAtRH_m4_32f(const float* pEye, const float* pAt, const float* pUp, float* pDst);
 
@@ -180,8 +194,12 @@ ZelmStatus ZELM_API zelmPerspectiveOffCenterLH_m4_32f(float l, float r, float b,
 ZelmStatus ZELM_API zelmPerspectiveOffCenterRH_m4_32f(float l, float r, float b, float t, float zn, float zf,
                                                       float* pDst);
 
-/* The 4-vector dst = (x, y, 0, 1) * mat, (x, y, z, 1) * mat or (x, y, z, w) * mat. Only the forms for 3-vectors may
- * work in place; as the array form writes 16 bytes a point, its stride must then be at least 16 or at most -16. */
+/* The 4-vector dst = (x, y, 0, 1) * mat, (x, y, z, 1) * mat or (x, y, z, w) * mat, whose value j is
+ *   m4v2  (x * mat(0, j) + mat(3, j)) + y * mat(1, j)
+ *   m4v3  ((x * mat(0, j) + mat(3, j)) + y * mat(1, j)) + z * mat(2, j)
+ *   m4v4  ((x * mat(0, j) + y * mat(1, j)) + z * mat(2, j)) + w * mat(3, j)
+ * in the single and the array forms alike. Only the forms for 3-vectors may work in place; as the array form writes
+ * 16 bytes a point, its stride must then be at least 16 or at most -16. */
 ZelmStatus ZELM_API zelmAffineTransform_m4v2_32f(const float* pMat, const float* pSrc, float* pDst);
 ZelmStatus ZELM_API zelmAffineTransform_m4v2a_32f(const float* pMat, const float* pSrc, int srcStride, float* pDst,
                                                   int dstStride, int count);
@@ -207,7 +225,8 @@ ZelmStatus ZELM_API zelmAffineTransformCoord_m4v3_32f(const float* pMat, const f
 ZelmStatus ZELM_API zelmAffineTransformCoord_m4v3a_32f(const float* pMat, const float* pSrc, int srcStride, float* pDst,
                                                        int dstStride, int count);
 
-/* The image of a direction, to which the translation is not added. dst must not overlap src. */
+/* The image of a direction, to which the translation is not added: value j is x * mat(0, j) + y * mat(1, j), and for
+ * 3-vectors that + z * mat(2, j), in the single and the array forms alike. dst must not overlap src. */
 ZelmStatus ZELM_API zelmAffineTransformNormal_m4v2_32f(const float* pMat, const float* pSrc, float* pDst);
 ZelmStatus ZELM_API zelmAffineTransformNormal_m4v2a_32f(const float* pMat, const float* pSrc, int srcStride,
                                                         float* pDst, int dstStride, int count);
@@ -216,16 +235,19 @@ ZelmStatus ZELM_API zelmAffineTransformNormal_m4v3a_32f(const float* pMat, const
                                                         float* pDst, int dstStride, int count);
 
 /* Takes a point through mat2 (world), mat1 (view) and mat0 (projection), each applied as by
- * zelmAffineTransformCoord_m4v3_32f, into a viewport whose origin is its upper left corner. dst may be src. */
+ * zelmAffineTransformCoord_m4v3_32f, to t, and then into a viewport whose origin is its upper left corner:
+ * dst = (((t.x + 1) * width) * 0.5, ((1 - t.y) * height) * 0.5, (1 - t.z) * minZ + t.z * maxZ). dst may be src. */
 ZelmStatus ZELM_API zelmProject_m4v3_32f(const float* pMat0, const float* pMat1, const float* pMat2, const float* pSrc,
                                          float width, float height, float minZ, float maxZ, float* pDst);
 ZelmStatus ZELM_API zelmProject_m4v3a_32f(const float* pMat0, const float* pMat1, const float* pMat2, const float* pSrc,
                                           int srcStride, float width, float height, float minZ, float maxZ, float* pDst,
                                           int dstStride, int count);
 
-/* The way back from the viewport. dst may be src. Returns StatusSingular where zelmInvert_m4_32f refuses the product
- * (mat2 * mat1) * mat0, each formed as zelmMul_mm4x4_32f forms it: the single form then leaves the normalised point (x
- * and y from -1 to 1) in dst, and the array form, whatever its count, writes nothing. */
+/* The way back from the viewport: the point (x, y, z) becomes n = ((2 * x) / width - 1, (-2 * y) / height + 1,
+ * (z - minZ) / (maxZ - minZ)), which is transformed as by zelmAffineTransformCoord_m4v3_32f by the inverse that
+ * zelmInvert_m4_32f finds for the product (mat2 * mat1) * mat0, each formed as zelmMul_mm4x4_32f forms it. dst may be
+ * src. Where zelmInvert_m4_32f refuses the product, the status is StatusSingular: the single form then leaves n in dst,
+ * and the array form, whatever its count, writes nothing. */
 ZelmStatus ZELM_API zelmUnproject_m4v3_32f(const float* pMat0, const float* pMat1, const float* pMat2,
                                            const float* pSrc, float width, float height, float minZ, float maxZ,
                                            float* pDst);
@@ -234,10 +256,11 @@ ZelmStatus ZELM_API zelmUnproject_m4v3a_32f(const float* pMat0, const float* pMa
                                             float maxZ, float* pDst, int dstStride, int count);
 
 /* dst[n] = the first three elements of src1 * (x, y, z, 1), times the reciprocal of the fourth, w. Unlike all of the
- * above it takes COLUMN vectors (the translation is column 3) and has the usual strides and checks. From count 331
- * (work estimate 6 * count above 1984) it may run on threads, with the same results. dst may be src2 with the same
- * strides, if its vectors do not overlap one another. Where |w| is not above FLT_MIN, all three elements become
- * FLT_MAX, the other vectors are still transformed, and the status is StatusNearZeroDivisor. Row r is summed as
+ * above it takes COLUMN vectors (the translation is column 3) and has the usual strides and checks. Its work
+ * estimate is 6 * count and its threshold 1984, so from count 331 it may run on threads; its results do not depend on
+ * threads. dst may be src2 with the same strides, if its vectors do not overlap one another. Where |w| is not above
+ * FLT_MIN, all three elements become FLT_MAX, the other vectors are still transformed, and the status is
+ * StatusNearZeroDivisor. Row r is summed as
  *   contiguous  (src1(r, 0) * x + src1(r, 1) * y) + (src1(r, 2) * z + src1(r, 3))
  *   otherwise   ((src1(r, 0) * x + src1(r, 3)) + src1(r, 1) * y) + src1(r, 2) * z
  * where a contiguous call has every elementStride 4. Rounding to nearest, each sum is within 2^-22 times the sum of
