@@ -4,10 +4,10 @@
  * on the left of a matrix, so a translation stands in floats 12 to 14. Angles are in radians. In the array forms
  * (v3a, ...) point n lies n * stride bytes from the first; any stride will do, and a count below 1 transforms nothing.
  *
- * Each operation is rounded by itself in the caller's rounding mode, in the order that the formulas give. Unless it
- * says otherwise, a function checks nothing and returns StatusOk; degenerate input gives infinities or NaNs. A vector
- * result may overwrite a source vector. An array form that may work in place does so with pDst = pSrc and one stride
- * for both, if its destination points do not overlap one another. */
+ * Each arithmetic operation is rounded by itself in the caller's rounding mode, in the order that the formulas give;
+ * sines and cosines are the C library's. Unless it says otherwise, a function checks nothing and returns StatusOk;
+ * degenerate input gives infinities or NaNs. A vector result may overwrite a source vector. An array form that may work
+ * in place does so with pDst = pSrc and one stride for both, if its destination points do not overlap one another. */
 #ifndef ZELM_FIXED3D_H
 #define ZELM_FIXED3D_H
 
