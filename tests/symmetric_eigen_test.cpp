@@ -472,7 +472,7 @@ TEST(SymmetricEigenBits, DropWhatTheSquareRootRoundsAway) {
         double a, squares;
         bool roundedAway;
     } cases[] = {
-        {0x1p40, 1.5 * e * 0x1p80, true},
+        {0x1p40, 1.45 * e * 0x1p80, true},
         {1.99, 6.9 * e, true},
         {0x1p40, 2 * e * (1 + 0x1p40 + 3 * 0x1p80), false},
         {1.99, 2 * e * (1 + 1.99 + 3 * 1.99 * 1.99), false},

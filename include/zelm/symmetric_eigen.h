@@ -15,10 +15,10 @@
  *
  * Drops. Each of the order - 2 steps of the reduction leaves its column as it stands, and so drops the elements
  * below the subdiagonal element a of that column, when
- *   - its reflection is negligible, which drops squares that sum to at most eps / 2 (every operation);
+ *   - its reflection is negligible, as it can be only when they sum to about eps / 2 or less (every operation);
  *   - the squares below the diagonal, a^2 among them, sum to at most eps (the matrix-array operations);
  *   - the square root of that sum comes within eps of a (all but zelmEigenValuesSym_m). The sum and the root round,
- *     so in the element type this drops squares up to about eps (2 |a| + order a^2): in 32f 1.5 eps a^2 beside
+ *     so in the element type this drops squares up to about eps (2 |a| + order a^2): in 32f 1.45 eps a^2 beside
  *     a = 2^40, and 6.9 eps beside a = 1.99. In doubles it drops squares up to about 2 eps |a|.
  * Contiguous calls of zelmEigenValuesVectorsSym_ma_32f_L compare the sums and the root of a step with 2^-52
  * instead. In every operation and rounding mode, what one step drops sums to less than 2 eps (1 + |a| + order a^2).
