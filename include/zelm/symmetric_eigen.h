@@ -15,7 +15,7 @@
  *
  * Drops. Each of the order - 2 steps of the reduction leaves its column as it stands, and so drops the elements
  * below the subdiagonal element a of that column, when
- *   - its reflection is negligible, as it can be only when they sum to about eps / 2 or less (every operation);
+ *   - its reflection is negligible, which needs their squares to sum to about eps / 2 or less (every operation);
  *   - the squares below the diagonal, a^2 among them, sum to at most eps (the matrix-array operations);
  *   - the square root of that sum comes within eps of a (all but zelmEigenValuesSym_m). The sum and the root round,
  *     so in the element type this drops squares up to about eps (2 |a| + order a^2): in 32f 1.45 eps a^2 beside
