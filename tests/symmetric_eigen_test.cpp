@@ -319,13 +319,14 @@ TYPED_TEST(SymmetricEigen, ReportsSingularMatrices) {
     });
 }
 
-// The error bound of the header, 40 eps |src| + n (1 + |src|) sqrt(eps), for eigenvalues and residuals. Returns the
-// largest error of an eigenvalue.
+// An error bound for eigenvalues and residuals; by default the one that holds for every input, 3 n (1 + |src|)
+// sqrt(eps). Returns the largest error of an eigenvalue.
 template <class T>
-double expectWithinTheBound(const Call<T>& call, const Numbers& expected) {
+double expectWithinTheBound(const Call<T>& call, const Numbers& expected, double bound = 0) {
     const int n = call.n;
     const double norm = std::max(std::abs(expected.front()), std::abs(expected.back()));
-    const double bound = 40 * eps<T> * norm + n * (1 + norm) * std::sqrt(eps<T>);
+    if (bound == 0)
+        bound = 3 * n * (1 + norm) * std::sqrt(eps<T>);
     Numbers found = call.valuesOf();
     std::ranges::sort(found, std::greater());
     double largestError = 0;
@@ -391,6 +392,158 @@ TYPED_TEST(SymmetricEigen, KeepsTheBoundOfItsHeader) {
                                EXPECT_EQ(error > 40 * eps<T> * norm, losesT);
                            }
                        });
+    }
+}
+
+constexpr std::pair<int, const char*> roundingModes[] = {
+    {FE_TONEAREST, "to nearest"}, {FE_DOWNWARD, "downward"}, {FE_UPWARD, "upward"}, {FE_TOWARDZERO, "toward zero"}};
+
+// The largest element of transpose(vectors) * vectors - I.
+template <class T>
+double orthogonalityError(const Call<T>& call) {
+    double largest = 0;
+    for (int k = 0; k < call.n * call.n; ++k) {
+        const int first = k / call.n, second = k % call.n;
+        double product = first == second ? -1 : 0;
+        for (int row = 0; row < call.n; ++row)
+            product += double(call.vectors(0, row, first)) * call.vectors(0, row, second);
+        largest = std::max(largest, std::abs(product));
+    }
+    return largest;
+}
+
+// Tridiagonal and dense random matrices of norm near 1 drop nothing, so the sharp bound holds for them. The others
+// have columns that become small in the reduction; they keep only the bound that holds for every input. The vectors
+// are orthonormal in every case.
+TYPED_TEST(SymmetricEigen, KeepsTheBoundOfEachKindOfMatrix) {
+    using T = TypeParam;
+    const double rootEps = std::sqrt(eps<T>);
+    const struct {
+        const char* name;
+        bool dropsNothing;
+        double (*element)(Random&, int, int, double);
+    } kinds[] = {
+        {"tridiagonal", true, [](Random& r, int i, int j, double) { return i - j > 1 ? 0 : r.real(); }},
+        {"graded tridiagonal", true,
+         [](Random& r, int i, int j, double) { return i - j > 1 ? 0 : r.real() * std::exp2(-(i + j)); }},
+        {"dense", true, [](Random& r, int, int, double) { return r.real(); }},
+        {"graded", false, [](Random& r, int i, int j, double) { return r.real() * std::exp2(-(i + j)); }},
+        {"nearly diagonal", false,
+         [](Random& r, int i, int j, double root) { return i == j ? r.real() : r.real() * root; }},
+        {"clustered", false,
+         [](Random& r, int i, int j, double) {
+             return (i == j ? 1 : 0) + std::copysign(i == j ? 1e-4 : 1e-5, r.real());
+         }},
+    };
+    for (const auto& kind : kinds)
+        for (const int n : {3, 5, 8, 17, 30}) {
+            Random random(n);
+            Square a(n);
+            for (int row = 0; row < n; ++row)
+                for (int column = 0; column <= row; ++column)
+                    a(row, column) = a(column, row) = T(kind.element(random, row, column, rootEps));
+            const Numbers expected = jacobiEigenvalues(a);
+            const double norm = std::max(expected.front(), -expected.back()), scale = std::max(1.0, norm);
+            for (const auto& [mode, modeName] : roundingModes)
+                for (const Road& road : roads<T>()) {
+                    SCOPED_TRACE(std::string(kind.name) + ", order " + std::to_string(n) + ", " + road.name() +
+                                 ", rounding " + modeName);
+                    const Call<T> call(road, {a});
+                    const ZelmStatus status = inRoundingMode(mode, [&] { return call.run(); });
+                    ASSERT_TRUE(status == StatusOk || status == StatusSingular);
+                    const bool nearest = mode == FE_TONEAREST;
+                    expectWithinTheBound(call, expected);
+                    if (kind.dropsNothing)
+                        expectWithinTheBound(call, expected, (nearest ? 40 : 16 * n) * eps<T> * scale);
+                    if (road.withVectors) {
+                        EXPECT_LE(orthogonalityError(call), (nearest ? 4 : 16) * n * eps<T>);
+                    }
+                }
+        }
+}
+
+// A step whose square root of the column's squares comes within eps of the subdiagonal element a drops the rest of
+// the column, t, as the test for an empty column would. In 32f the sum and the root round in the element type,
+// except in the matrix-array vector operations, which sum in doubles. Whatever drops, it stays below
+// 2 eps (1 + |a| + order a^2) in every rounding mode.
+TEST(SymmetricEigenBits, DropWhatTheSquareRootRoundsAway) {
+    const double e = eps<float>;
+    const struct {
+        double a, squares;
+        bool roundedAway;
+    } cases[] = {
+        {0x1p40, 1.45 * e * 0x1p80, true},
+        {1.99, 6.9 * e, true},
+        {0x1p40, 2 * e * (1 + 0x1p40 + 3 * 0x1p80), false},
+        {1.99, 2 * e * (1 + 1.99 + 3 * 1.99 * 1.99), false},
+    };
+    for (const auto& known : cases) {
+        const float a = float(known.a), t = float(std::sqrt(known.squares)), c = float(std::sqrt(2.0) * a);
+        for (const auto& [mode, modeName] : roundingModes) {
+            if (known.roundedAway && mode != FE_TONEAREST)
+                continue;
+            onEveryRoad<float>({a, a, 0, a, -a, 0, 0, 0, c}, [&](const auto& without, ZelmStatus withoutStatus) {
+                const Road& road = without.road;
+                SCOPED_TRACE(std::string("a = ") + std::to_string(known.a) + ", rounding " + modeName);
+                inRoundingMode(mode, [&] { return without.run(); });
+                const Call<float> call(road, {Square{a, a, t, a, -a, 0, t, 0, c}});
+                const ZelmStatus status = inRoundingMode(mode, [&] { return call.run(); });
+                const bool dropped = status == withoutStatus && call.valuesOf() == without.valuesOf() &&
+                                     call.vectors.values() == without.vectors.values();
+                const bool inElementType = road.withVectors != road.onArrays;
+                EXPECT_EQ(dropped, known.roundedAway && inElementType);
+            });
+        }
+    }
+}
+
+// The product of the eigenvalues is a running one in the working precision: it underflows, or overflows to meet a
+// zero eigenvalue, and a NaN determinant or product passes.
+TEST(SymmetricEigenBits, TestARunningProductOfTheEigenvalues) {
+    Square singular = diagonalMatrix({1e13, 1e13, 1e13, 1e13});
+    singular(0, 1) = singular(1, 0) = -1e13;
+    const struct {
+        const char* name;
+        Square matrix;
+        ZelmStatus values, vectorsOfOne, vectorsOfArrays;
+    } cases[] = {
+        {"an underflow", diagonalMatrix({1e-24, 1e-24, 1e17, 1e17, 1e17}), StatusSingular, StatusSingular, StatusOk},
+        {"an overflow times 0", singular, StatusOk, StatusSingular, StatusOk},
+        {"a NaN determinant", {1e20, 1e20, 1e20, 1e20}, StatusOk, StatusOk, StatusSingular},
+        {"a small product", diagonalMatrix(Numbers(7, 0.1)), StatusSingular, StatusSingular, StatusSingular},
+    };
+    for (const auto& known : cases)
+        onEveryRoad<float>(known.matrix, [&](const auto& call, ZelmStatus status) {
+            SCOPED_TRACE(known.name);
+            const Road& road = call.road;
+            EXPECT_EQ(status, !road.withVectors ? known.values
+                              : road.onArrays   ? known.vectorsOfArrays
+                                                : known.vectorsOfOne);
+            if (&known == &cases[1] && !road.withVectors) {
+                EXPECT_EQ(std::ranges::count(call.valuesOf(), 0.0), 1);
+            }
+        });
+    onEveryRoad<double>(diagonalMatrix({1e-170, 1e-170, 1e150, 1e150, 1e150}),
+                        [](const auto&, ZelmStatus status) { EXPECT_EQ(status, StatusSingular); });
+}
+
+// Order 2 takes the second eigenvalue from the determinant, so when the magnitudes nearly agree the second may be
+// the larger, but never by more than the error bound.
+TYPED_TEST(SymmetricEigen, PutsTheLargerMagnitudeFirstInOrderTwoUpToTheError) {
+    using T = TypeParam;
+    Random random(2);
+    for (int k = 0; k < 64; ++k) {
+        const double angle = 3.2 * random.real(), c = std::cos(angle), s = std::sin(angle);
+        const double lesser = -(1 - k * eps<T> / 2);
+        const Square a{T(c * c + lesser * s * s), T((1 - lesser) * c * s), T((1 - lesser) * c * s),
+                       T(s * s + lesser * c * c)};
+        for (const auto& [mode, modeName] : roundingModes)
+            for (const Road& road : roads<T>()) {
+                const Call<T> call(road, {a});
+                ASSERT_EQ(inRoundingMode(mode, [&] { return call.run(); }), StatusOk);
+                EXPECT_LE(std::abs(call.values(0, 0, 1)) - std::abs(call.values(0, 0, 0)), 40 * eps<T>)
+                    << road.name() << ", rounding " << modeName;
+            }
     }
 }
 

@@ -1,7 +1,8 @@
 /* Eigenvalues and eigenvectors of real symmetric matrices, by Householder reduction and QL or QR iteration.
  *
- * Results. The eigenvalues come in descending order, except that order 2 puts the larger magnitude first. Column j
- * of the vectors is the unit eigenvector of value j, with no particular sign.
+ * Results. The eigenvalues come in descending order, except that order 2 puts the larger magnitude first, or either
+ * one when their magnitudes differ by less than the error below. Column j of the vectors is the unit eigenvector of
+ * value j, with no particular sign.
  *
  * Arguments. pBuffer holds order * order elements. No two operands may overlap. Symmetry is not checked, and both
  * triangles must be filled in, except that order 2 ignores src(1, 0) and higher orders ignore row 0 right of the
@@ -9,29 +10,48 @@
  *
  * Scale. Every tolerance is absolute, so matrices should have a norm near 1. Below, eps is 2^-23 for 32f and 2^-52
  * for 64f, and |src| is the 2-norm, the largest eigenvalue in magnitude (the Frobenius norm, never smaller, may
- * stand in for it). The error of each eigenvalue, and |src v - value v| for each vector v, are normally within
- * 40 eps |src|. But each of the order - 2 steps of the reduction may drop what lies below the subdiagonal of a
- * column: squares that sum to at most eps max(1, 2 |src|), and, in all operations but zelmEigenValuesSym_m, squares
- * that vanish beside the square of the subdiagonal element in a sum, up to eps |src|^2 times the order (the 32f
- * matrix-array vector operations sum in doubles). So for arbitrary input only 40 eps |src| + order (1 + |src|)
- * sqrt(eps) holds. Most matrix-array operations drop any column whose squares below the diagonal sum to at most eps:
- * for I + d (J - I) of order 30 with 29 d^2 just below eps (J all ones), they put the largest eigenvalue off by
- * 0.93 sqrt(29 eps). In 32f, [[a, a, t], [a, -a, 0], [t, 0, c]] with a = 1024, t = 0.25 and c = 1448.1547 loses t,
- * whose square vanishes beside a^2: zelmEigenValuesSym_ma and zelmEigenValuesVectorsSym_m are off by 0.23, where
- * the bound is 1.5. Nothing guards against overflow: |src| must stay below about 1e18 (32f) or 1e153 (64f).
+ * stand in for it). The working precision is the element type, but doubles in the matrix-array vector operations.
+ * Nothing guards against overflow: |src| must stay below about 1e18 (32f) or 1e153 (64f).
+ *
+ * Drops. Each of the order - 2 steps of the reduction leaves its column as it stands, and so drops the elements
+ * below the subdiagonal element a of that column, when
+ *   - its reflection is negligible, which needs their squares to sum to about eps / 2 or less (every operation);
+ *   - the squares below the diagonal, a^2 among them, sum to at most eps (the matrix-array operations);
+ *   - the square root of that sum comes within eps of a (all but zelmEigenValuesSym_m). The sum and the root round,
+ *     so in the element type this drops squares up to about eps (2 |a| + order a^2): in 32f 1.45 eps a^2 beside
+ *     a = 2^40, and 6.9 eps beside a = 1.99. In doubles it drops squares up to about 2 eps |a|.
+ * Contiguous calls of zelmEigenValuesVectorsSym_ma_32f_L compare the sums and the root of a step with 2^-52
+ * instead. In every operation and rounding mode, what one step drops sums to less than 2 eps (1 + |a| + order a^2).
+ *
+ * Error. Rounding to nearest, the error of each eigenvalue, and |src v - value v| for each vector v, are within
+ * 40 eps max(1, |src|) when the reduction drops nothing: for tridiagonal matrices, for instance, and in tests for
+ * dense random ones of norm near 1, of orders up to 120. Graded, nearly diagonal and clustered matrices, and those
+ * with a multiple eigenvalue, have columns that become small enough to drop, and can be off by several sqrt(eps)
+ * |src| (up to 6 in tests). In the other rounding modes the error grows with the order: in tests up to order 60
+ * it stays within 16 order eps max(1, |src|) for matrices without drops. For every input and in every rounding mode the
+ * error is within 3 order (1 + |src|) sqrt(eps). The vectors are orthonormal whatever was dropped: in tests every
+ * element of transpose(vectors) * vectors - I is within 4 order eps rounding to nearest, and 16 order eps in the other
+ * modes.
  *
  * Failures. An array stops at its first failing matrix: the matrices before it are done, and the later ones are not
- * written. On threads (base.h) each thread stops at its own first failure instead, the call returns the status of
- * one of them, and pBuffer is left alone; results do not otherwise depend on threads. The work estimate is
+ * written. On threads each share stops at its own first failure instead, the call returns the status of one of
+ * them, and pBuffer is left alone; results do not otherwise depend on threads. The work estimate is
  * order (order + 1) count for EigenValuesSym, with threshold 20000 (40000 in contiguous calls of
  * zelmEigenValuesSym_ma_32f_L), and order (2 order + 1) count for EigenValuesVectorsSym, with threshold 1700.
- *   StatusSingular       The product of the eigenvalues is at most eps in magnitude, as it is even for 0.1 times
- *                        the identity of order 7 in 32f. Order 1 never fails, and order 2 then writes no results.
- *                        From order 3 on the results are valid, but unsorted unless an operation says otherwise.
- *   StatusNoConvergence  An eigenvalue needs more than 30 sweeps: after a NaN, or where rounding keeps an element
- *                        off the diagonal of the tridiagonal form above 2 eps, which can happen once |src| is far
- *                        above 1 (10^4 (J - I) of order 30 fails in some operations of both types). The results
- *                        hold intermediate values. */
+ *   StatusSingular       Order 2: the determinant src(0, 0) src(1, 1) - src(0, 1)^2, formed in the working
+ *                        precision, is at most eps in magnitude; no results are then written. From order 3 on: the
+ *                        product of the eigenvalues is at most eps in magnitude, as it is for 0.1 times the identity
+ *                        of order 7 in 32f; the results are valid, but unsorted unless an operation says otherwise.
+ *                        The product is a running one in the working precision, taken in the order in which the
+ *                        eigenvalues stand on the diagonal, from one end or the other. So it can underflow to 0, or
+ *                        overflow and then meet a zero eigenvalue, and a NaN passes either test: in 32f all but the
+ *                        matrix-array vector operations fail for diag(1e-24, 1e-24, 1e17, 1e17, 1e17), and every
+ *                        zelmEigenValuesSym operation succeeds for 1e13 times the identity of order 4 with -1e13 at
+ *                        (0, 1) and (1, 0), giving 0 among its values. Order 1 never fails.
+ *   StatusNoConvergence  An eigenvalue needs more than 30 sweeps: after a NaN off the diagonal, or where rounding
+ *                        keeps an element off the diagonal of the tridiagonal form above 2 eps, which can happen
+ *                        once |src| is far above 1 (10^4 (J - I) of order 30, J all ones, fails in some operations
+ *                        of both types). The results hold intermediate values. */
 #ifndef ZELM_SYMMETRIC_EIGEN_H
 #define ZELM_SYMMETRIC_EIGEN_H
 
