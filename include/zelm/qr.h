@@ -28,13 +28,13 @@ extern "C" {
  * their vectors below the diagonal as in the compact form. The test is absolute, so a well-conditioned matrix of tiny
  * entries fails it, and it skips the last column of a square matrix, so a singular one may pass.
  *
- * Sums of squares are not scaled. One that overflows, as it can once 32f entries pass 1e19 (64f 1e154), makes R
- * wrong with StatusOk. Rounded to nearest, the sum is then infinite and its reflector, with a vector of zeros, only
+ * Sums of squares are not scaled, and one that overflows, as it can once 32f entries pass 1e19 (64f 1e154), still
+ * gives StatusOk. Rounded to nearest, the sum is then infinite and its reflector, with a vector of zeros, only
  * negates the nonzero entries of row j from column j on: the column (2e19, 2e19, 2e19) gives r(0, 0) = -2e19, not
  * -3.46e19, and nothing shows it. An entry of that row above half the largest finite value becomes an infinity of the
  * other sign, and NaN fills the rest of its column if that column is a later one: the column
  * (1.71e38, 1.71e38, 1.71e38) gives r(0, 0) = -inf, and the rows (2e19, 2e38), (2e19, 1), (2e19, 2) give r(0, 1) = -inf
- * over two NaNs. In the other rounding modes R is wrong in other ways.
+ * over two NaNs. The other rounding modes give other results.
  *
  * Once k reflections are done, all of them or those before a failure, the first k entries of the buffer are 1 and
  * the others hold the stored entries of the last reflector. Without any, as at 1 by 1, it is left alone. */
