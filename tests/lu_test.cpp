@@ -97,8 +97,8 @@ TYPED_TEST(Lu, FactorsAreAccurateAndTheSameEverywhere) {
     }
 }
 
-// What a successful decomposition and a solution give does not depend on threads.
-TYPED_TEST(Lu, SuccessIsTheSameOnThreads) {
+// What a successful decomposition gives does not depend on threads, nor a solution on the layout or threads.
+TYPED_TEST(Lu, SuccessAndSolutionsAreTheSameEverywhere) {
     using T = TypeParam;
     for (const int order : {3, 7})
         for (const Export& function : exportsOf<T>("LUDecomp_ma")) {
@@ -110,6 +110,18 @@ TYPED_TEST(Lu, SuccessIsTheSameOnThreads) {
             ASSERT_EQ(threaded.decompose(), StatusOk);
             EXPECT_TRUE(holds(threaded.f, serial.f) && holds(threaded.index, serial.index))
                 << function.name() << ", order " << order;
+        }
+    for (const auto& operation : solvers)
+        for (const int order : {2, 3, 7}) {
+            const Export first = exportOf<T>(operation);
+            const Systems<T> s(first, groupAndRest, order);
+            ASSERT_EQ(first.call(s.arguments(s.x)), StatusOk);
+            for (const Export& solver : exportsOf<T>(operation))
+                for (const Placement& placement : {placements::dense, placements::oddAddress, placements::strided}) {
+                    const Systems<T> t(solver, groupAndRest, order, placement);
+                    ASSERT_EQ(solver.call(t.arguments(t.x)), StatusOk);
+                    EXPECT_EQ(t.x.values(), s.x.values()) << solver.name() << ", order " << order;
+                }
         }
     for (const auto& operation : {"LUBackSubst_mva", "LUBackSubst_mava"})
         for (const Export& solver : exportsOf<T>(operation))
