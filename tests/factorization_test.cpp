@@ -485,6 +485,27 @@ TYPED_TEST(Factorization, CholeskyDiagonalOfSubnormalAndInfinitePivots) {
     });
 }
 
+// Denormals as zero make a subnormal pivot zero; flush to zero makes one that a subtraction yields zero.
+TYPED_TEST(Factorization, CholeskyPivotsUnderSubnormalModes) {
+    using T = TypeParam;
+    constexpr unsigned flushToZero = 0x8000, denormalsAreZero = 0x40;
+    const T subnormal = std::numeric_limits<T>::min() / 8;
+    forEachSetting<T>(choleskyDecompositions, {{1, 1}, {2, 2}, {4, 4}, {7, 7}}, [&](const Setting& s) {
+        if (s.is("ma_64f") && s.hasGaps() && s.width != 4)
+            return; // which refuses pivots up to 2^-52 anyway
+        for (const unsigned bits : {flushToZero, denormalsAreZero}) {
+            const Call<T> call(s);
+            const int last = s.width - 1;
+            call.a.fill([&](int, int r, int c) { return r != c ? 0 : r == last ? subnormal : 1; });
+            const unsigned modes = _mm_getcsr();
+            _mm_setcsr(modes | bits);
+            const ZelmStatus status = call.run();
+            _mm_setcsr(modes);
+            EXPECT_EQ(status, bits == flushToZero && last == 0 ? StatusOk : StatusNotPositiveDefinite) << bits;
+        }
+    });
+}
+
 TYPED_TEST(Factorization, ChecksItsArguments) {
     const CheckOrder countLast{Check::Pointers, Check::Strides, Check::Offsets, Check::Sizes, Check::Count};
     for (const auto& operations : {qrDecompositions, qrSolvers, choleskyDecompositions, choleskySolvers})

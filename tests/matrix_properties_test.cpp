@@ -177,17 +177,19 @@ TYPED_TEST(MatrixProperties, NormsDoNotScaleTheirSquares) {
     }
 }
 
-// What call() returns with flush to zero set in the caller's modes.
+// What call() returns with flush to zero or denormals as zero, or both, added to the caller's modes.
 template <class Call>
-auto flushingToZero(Call call) {
+auto withSubnormalModes(unsigned bits, Call call) {
     const unsigned modes = _mm_getcsr();
-    _mm_setcsr(modes | _MM_FLUSH_ZERO_ON);
+    _mm_setcsr(modes | bits);
     auto result = call();
     _mm_setcsr(modes);
     return result;
 }
+constexpr unsigned flushToZero = 0x8000, denormalsAreZero = 0x40;
 
-// Away from rounding to nearest, an overflowing square is the largest finite value; flushed, a tiny one is zero.
+// Away from rounding to nearest, an overflowing square is the largest finite value; a subnormal one counts as zero
+// under flush to zero or denormals as zero.
 TYPED_TEST(MatrixProperties, NormsFollowTheRoundingModeAndFlushToZero) {
     using T = TypeParam;
     const bool single = sizeof(T) == 4;
@@ -197,20 +199,21 @@ TYPED_TEST(MatrixProperties, NormsFollowTheRoundingModeAndFlushToZero) {
     const T inf = std::numeric_limits<T>::infinity();
     const struct {
         int mode;
-        bool flush;
+        unsigned subnormalModes;
         T element, norm;
-    } cases[] = {{FE_TOWARDZERO, false, huge, rootOfLargest},
-                 {FE_DOWNWARD, false, huge, rootOfLargest},
-                 {FE_UPWARD, false, huge, inf},
-                 {FE_TONEAREST, false, huge, inf},
-                 {FE_TONEAREST, true, tiny, 0},
-                 {FE_TONEAREST, true, leastNormalRoot, leastNormalRoot}};
+    } cases[] = {{FE_TOWARDZERO, 0, huge, rootOfLargest},
+                 {FE_DOWNWARD, 0, huge, rootOfLargest},
+                 {FE_UPWARD, 0, huge, inf},
+                 {FE_TONEAREST, 0, huge, inf},
+                 {FE_TONEAREST, flushToZero, tiny, 0},
+                 {FE_TONEAREST, denormalsAreZero, tiny, 0},
+                 {FE_TONEAREST, flushToZero | denormalsAreZero, leastNormalRoot, leastNormalRoot}};
     for (const auto& known : cases)
         for (const Export& function : bothShapes<T>("FrobNorm")) {
             const Operand<T> a(matrixForm(function), function.layout(), {5, 1, 1});
             a.fill([&](int, int, int) { return known.element; });
             const auto norms = inRoundingMode(known.mode, [&] {
-                return known.flush ? flushingToZero([&] { return resultsOf(function, a); }) : resultsOf(function, a);
+                return withSubnormalModes(known.subnormalModes, [&] { return resultsOf(function, a); });
             });
             EXPECT_TRUE(sameBits(norms.back(), known.norm))
                 << function.name() << ", case " << &known - cases << ": " << norms.back();

@@ -22,7 +22,8 @@ extern "C" {
  *
  * In 32f the diagonal comes from the processor's estimate of the reciprocal root and one Newton step, so the last bits
  * of the factor depend on the processor. A subnormal pivot d gets 1 / sqrt(d) by a division instead, and an
- * infinite one gives NaN where 64f gives 0. */
+ * infinite one gives NaN where 64f gives 0. Under denormals as zero a subnormal pivot counts as zero, in either type,
+ * and under flush to zero so does that of any row but the first. */
 ZelmStatus ZELM_API zelmCholeskyDecomp_m_32f(const float* pSrc, int srcRowStride, int srcElementStride, float* pDst,
                                              int dstRowStride, int dstElementStride, int order);
 ZelmStatus ZELM_API zelmCholeskyDecomp_m_32f_P(const float* const* ppSrc, int srcOffset, float* const* ppDst,

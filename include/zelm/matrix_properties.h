@@ -37,11 +37,12 @@ ZelmStatus ZELM_API zelmTrace_ma_64f_P(const double* const* ppSrc, int srcOffset
                                        double* pDst, int count);
 
 /* *pDst = the square root of the sum of the squares of all elements, each square formed in the element type. There
- * is no scaling. Rounded to nearest and without flush to zero, a sum of squares that overflows gives infinity, as an
- * element of 1.85e19 does in 32f (1.35e154 in 64f), and a square below the smallest normal number keeps only part of
- * its bits, so that the norm of [1e-20] is 9.999973e-21 in 32f, and the square of an element of at most 2^-75 in 32f,
- * or below 2^-537.5 in 64f, is zero. Rounded toward zero or downward, an overflowing sum is the largest finite value
- * instead, and under flush to zero every square below the smallest normal number is zero. */
+ * is no scaling. Rounded to nearest, with neither flush to zero nor denormals as zero, a sum of squares that overflows
+ * gives infinity, as an element of 1.85e19 does in 32f (1.35e154 in 64f), and a square below the smallest normal number
+ * keeps only part of its bits, so that the norm of [1e-20] is 9.999973e-21 in 32f, and the square of an element of at
+ * most 2^-75 in 32f, or below 2^-537.5 in 64f, is zero. Rounded toward zero or downward, an overflowing sum is the
+ * largest finite value instead, and under flush to zero or denormals as zero every square below the smallest normal
+ * number counts as zero. */
 ZelmStatus ZELM_API zelmFrobNorm_m_32f(const float* pSrc, int srcRowStride, int srcElementStride, int width, int height,
                                        float* pDst);
 ZelmStatus ZELM_API zelmFrobNorm_m_32f_P(const float* const* ppSrc, int srcOffset, int width, int height, float* pDst);
