@@ -465,7 +465,7 @@ TYPED_TEST(Factorization, CholeskyDiagonalOfSubnormalAndInfinitePivots) {
     using T = TypeParam;
     const T subnormal = std::numeric_limits<T>::min() / 8, inf = std::numeric_limits<T>::infinity();
     const T fromSubnormal = 1 / std::sqrt(subnormal),
-            fromInfinite = sizeof(T) == 4 ? -std::numeric_limits<T>::quiet_NaN() : 0;
+            fromInfinite = sizeof(T) == 4 ? std::numeric_limits<T>::quiet_NaN() : 0;
     forEachSetting<T>(choleskyDecompositions, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {6, 6}, {7, 7}}, [&](const Setting& s) {
         const bool hasFloor =
             (s.isScattered() && s.width == 3) || (s.is("ma_64f") && s.hasGaps() && (s.width < 3 || s.width > 5));
