@@ -421,9 +421,10 @@ TYPED_TEST(Factorization, QRColumnsWhoseSumsOfSquaresOverflow) {
 
 bool isThreaded(const Setting& s, int count);
 
-// Inside the caller's own parallel region the library's team is the caller alone: it stops where a lone caller stops
-// and leaves the buffer alone.
-TYPED_TEST(Factorization, QROnATeamOfTheCallerAlone) {
+// A call from inside the caller's own parallel region runs on a team, and leaves the buffer alone. Where the library
+// shares the caller's OpenMP runtime, the team is the caller alone and stops where a lone caller stops; the DLL has a
+// runtime of its own, which does not see the caller's region.
+TYPED_TEST(Factorization, QRInsideTheCallersParallelRegion) {
     using T = TypeParam;
     const auto visit = [](Setting s) {
         s.count = leastCount([&](int n) { return isThreaded(s, n); });
@@ -433,7 +434,12 @@ TYPED_TEST(Factorization, QROnATeamOfTheCallerAlone) {
             return expectSolution(call, true, true);
         for (int r = 0; r < s.height; ++r)
             call.a.set(1, r, 0, 0);
-        expectDecomposition(call, StatusNearZeroDivisor, {s.count}, true);
+#ifdef _WIN32
+        const std::vector<int> slices{(s.count + 1) / 2, s.count};
+#else
+        const std::vector<int> slices{s.count};
+#endif
+        expectDecomposition(call, StatusNearZeroDivisor, slices, true);
     };
     forEachSetting<T>({"QRDecomp_ma"}, {{5, 5}, {2, 3}}, visit);
     forEachSetting<T>({"QRBackSubst_mva", "QRBackSubst_mava"}, {{5, 8}}, visit);
