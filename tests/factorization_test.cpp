@@ -242,9 +242,21 @@ std::vector<T> modelCholeskySolution(const Setting& s, const Rows<T>& l, std::ve
     return x;
 }
 
-// Compares a decomposition with the model, which stops at the first failure in each of the slices.
+// Runs a call from inside a parallel region of the caller's own, where the library's team is the caller alone.
 template <class T>
-void expectDecomposition(const Call<T>& call, ZelmStatus status, const std::vector<int>& sliceEnds) {
+ZelmStatus runInOwnRegion(const Call<T>& call) {
+    ZelmStatus status = StatusOk;
+#pragma omp parallel num_threads(2)
+#pragma omp single
+    status = call.run();
+    return status;
+}
+
+// Compares a decomposition with the model, which stops at the first failure in each of the slices. On a team, even
+// one of the caller alone, the buffer is left alone.
+template <class T>
+void expectDecomposition(const Call<T>& call, ZelmStatus status, const std::vector<int>& sliceEnds,
+                         bool inOwnRegion = false) {
     auto expected = objectsOf(call.result);
     auto buffer = call.buffer.values();
     int first = 0;
@@ -255,15 +267,15 @@ void expectDecomposition(const Call<T>& call, ZelmStatus status, const std::vect
                 break;
         first = end;
     }
-    if (sliceEnds.size() > 1)
+    if (sliceEnds.size() > 1 || inOwnRegion)
         buffer = call.buffer.values();
-    EXPECT_EQ(call.run(), status);
+    EXPECT_EQ(inOwnRegion ? runInOwnRegion(call) : call.run(), status);
     EXPECT_TRUE(holdsObjects(call.result, expected));
     EXPECT_EQ(call.buffer.values(), buffer);
 }
 
 template <class T>
-void expectSolution(const Call<T>& call, bool threaded = false) {
+void expectSolution(const Call<T>& call, bool threaded = false, bool inOwnRegion = false) {
     const Setting& s = call.s;
     std::vector<Rows<T>> expected;
     auto buffer = call.buffer.values();
@@ -274,7 +286,7 @@ void expectSolution(const Call<T>& call, bool threaded = false) {
         if (s.isQR() && !s.isFixedOrder() && !threaded)
             buffer = y;
     }
-    EXPECT_EQ(call.run(), StatusOk);
+    EXPECT_EQ(inOwnRegion ? runInOwnRegion(call) : call.run(), StatusOk);
     if (!s.isQR() || !s.isFixedOrder()) { // whose grouping is not promised
         EXPECT_TRUE(holdsObjects(call.result, expected));
     }
@@ -367,9 +379,70 @@ TYPED_TEST(Factorization, QRHasKnownAnswers) {
     decompose(1, {least, other});
     decompose(1, {least * (1 - epsilon<T>), other}, StatusNearZeroDivisor);
     EXPECT_TRUE(std::isnan(decompose(1, {std::numeric_limits<T>::quiet_NaN(), 1})[0]));
-    // A sum of squares that overflows leaves a reflector that only changes the sign.
-    const T big = sizeof(T) == 4 ? 2e19 : 2e154;
-    EXPECT_EQ(decompose(1, {big, big}), (std::vector<T>{-big, 0}));
+}
+
+// Rounded to nearest, a sum of squares that overflows leaves a reflector with a vector of zeros, which only negates
+// the nonzero entries of the diagonal's row, and turns one above half the largest value into an infinity.
+TYPED_TEST(Factorization, QRColumnsWhoseSumsOfSquaresOverflow) {
+    using T = TypeParam;
+    const T inf = std::numeric_limits<T>::infinity(), nan = std::numeric_limits<T>::quiet_NaN(), z = -0.0;
+    const bool single = sizeof(T) == 4;
+    const T big = single ? 2e19 : 2e154, half = std::numeric_limits<T>::max() / 2;
+    const T above = single ? 2e38 : 1e308, huge = single ? 1.71e38 : 1e308;
+    const struct {
+        int width, height;
+        std::vector<T> a, compact;
+    } cases[] = {
+        {1, 3, {big, big, big}, {-big, 0, 0}}, // not -sqrt(3) big
+        {1, 3, {-big, big, big}, {big, z, z}},
+        {1, 3, {huge, huge, huge}, {-inf, 0, 0}},
+        {1, 2, {half, big}, {-half, 0}},
+        {1, 2, {std::nextafter(half, inf), big}, {-inf, 0}},
+        {2, 3, {big, z, big, 3, big, 4}, {-big, z, 0, -5, 0, 0.5}}, // the second column is reflected as usual
+        {2, 3, {big, above, big, 1, big, 2}, {-big, -inf, 0, nan, 0, nan}},
+        {2, 3, {big, -huge, big, 0, big, 0}, {-big, inf, 0, nan, 0, nan}},
+    };
+    for (const auto& known : cases)
+        for (const auto& operation : qrDecompositions)
+            for (const Export& function : exportsOf<T>(operation))
+                for (const Placement& placement : {placements::dense, placements::strided}) {
+                    const Call<T> call({operation, function, placement, known.width, known.height});
+                    call.a.assign(known.a);
+                    SCOPED_TRACE(call.s);
+                    ASSERT_EQ(call.run(), StatusOk);
+                    call.result.forEach([&](int n, int r, int c) {
+                        const T found = call.result(n, r, c), wanted = known.compact[r * known.width + c];
+                        EXPECT_TRUE(std::isnan(wanted) ? std::isnan(found) : sameBits(found, wanted))
+                            << "case " << &known - cases << ", object " << n << " has " << found << " at (" << r << ", "
+                            << c << "), not " << wanted;
+                    });
+                }
+}
+
+bool isThreaded(const Setting& s, int count);
+
+// A call from inside the caller's own parallel region runs on a team, and leaves the buffer alone. Where the library
+// shares the caller's OpenMP runtime, the team is the caller alone and stops where a lone caller stops; the DLL has a
+// runtime of its own, which does not see the caller's region.
+TYPED_TEST(Factorization, QRInsideTheCallersParallelRegion) {
+    using T = TypeParam;
+    const auto visit = [](Setting s) {
+        s.count = leastCount([&](int n) { return isThreaded(s, n); });
+        const ScriptedCore core(2);
+        const Call<T> call(s);
+        if (call.solves)
+            return expectSolution(call, true, true);
+        for (int r = 0; r < s.height; ++r)
+            call.a.set(1, r, 0, 0);
+#ifdef _WIN32
+        const std::vector<int> slices{(s.count + 1) / 2, s.count};
+#else
+        const std::vector<int> slices{s.count};
+#endif
+        expectDecomposition(call, StatusNearZeroDivisor, slices, true);
+    };
+    forEachSetting<T>({"QRDecomp_ma"}, {{5, 5}, {2, 3}}, visit);
+    forEachSetting<T>({"QRBackSubst_mva", "QRBackSubst_mava"}, {{5, 8}}, visit);
 }
 
 TYPED_TEST(Factorization, CholeskyRefusesPivotsUpToItsFloorOnly) {
@@ -389,6 +462,53 @@ TYPED_TEST(Factorization, CholeskyRefusesPivotsUpToItsFloorOnly) {
         EXPECT_NEAR(call.result(0, 1, 1) * std::sqrt(above), 1, 4 * epsilon<T>);
         EXPECT_EQ(decompose(std::numeric_limits<T>::quiet_NaN()), StatusOk);
         EXPECT_TRUE(std::isnan(call.result(0, 1, 1)));
+    });
+}
+
+// The estimate of the reciprocal root in 32f takes a subnormal pivot for zero, and one Newton step turns an infinite
+// pivot into NaN.
+TYPED_TEST(Factorization, CholeskyDiagonalOfSubnormalAndInfinitePivots) {
+    using T = TypeParam;
+    const T subnormal = std::numeric_limits<T>::min() / 8, inf = std::numeric_limits<T>::infinity();
+    const T fromSubnormal = 1 / std::sqrt(subnormal),
+            fromInfinite = sizeof(T) == 4 ? std::numeric_limits<T>::quiet_NaN() : 0;
+    forEachSetting<T>(choleskyDecompositions, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {6, 6}, {7, 7}}, [&](const Setting& s) {
+        const bool hasFloor =
+            (s.isScattered() && s.width == 3) || (s.is("ma_64f") && s.hasGaps() && (s.width < 3 || s.width > 5));
+        for (const auto& [pivot, wanted] : {std::pair{subnormal, fromSubnormal}, {inf, fromInfinite}}) {
+            if (hasFloor && pivot == subnormal)
+                continue;
+            const Call<T> call(s);
+            const int last = s.width - 1;
+            call.a.fill([&](int, int r, int c) { return r != c ? 0 : r == last ? pivot : 1; });
+            ASSERT_EQ(call.run(), StatusOk);
+            for (int n = 0; n < s.count; ++n) {
+                const T found = call.result(n, last, last);
+                EXPECT_TRUE(std::isnan(wanted) ? std::isnan(found) : sameBits(found, wanted))
+                    << pivot << " gives " << found;
+            }
+        }
+    });
+}
+
+// Denormals as zero make a subnormal pivot zero; flush to zero makes one that a subtraction yields zero.
+TYPED_TEST(Factorization, CholeskyPivotsUnderSubnormalModes) {
+    using T = TypeParam;
+    constexpr unsigned flushToZero = 0x8000, denormalsAreZero = 0x40;
+    const T subnormal = std::numeric_limits<T>::min() / 8;
+    forEachSetting<T>(choleskyDecompositions, {{1, 1}, {2, 2}, {4, 4}, {7, 7}}, [&](const Setting& s) {
+        if (s.is("ma_64f") && s.hasGaps() && s.width != 4)
+            return; // which refuses pivots up to 2^-52 anyway
+        for (const unsigned bits : {flushToZero, denormalsAreZero}) {
+            const Call<T> call(s);
+            const int last = s.width - 1;
+            call.a.fill([&](int, int r, int c) { return r != c ? 0 : r == last ? subnormal : 1; });
+            const unsigned modes = _mm_getcsr();
+            _mm_setcsr(modes | bits);
+            const ZelmStatus status = call.run();
+            _mm_setcsr(modes);
+            EXPECT_EQ(status, bits == flushToZero && last == 0 ? StatusOk : StatusNotPositiveDefinite) << bits;
+        }
     });
 }
 

@@ -164,6 +164,34 @@ TYPED_TEST(Invert, KeepsTheSignOfANaN) {
     }
 }
 
+// A NaN is too small at order 1 and in the last pivot of the _P array forms, which the elimination always carries it
+// into. The pivot search of contiguous floats of orders 5 and 6 may pass over it.
+TYPED_TEST(Invert, FailsOnANaNOnlyWhereItIsTested) {
+    using T = TypeParam;
+    for (const Export& function : bothShapes<T>("Invert"))
+        for (const bool gaps : {false, true})
+            for (int order = 1; order <= 8; ++order) {
+                const bool lastPivot =
+                    function.takesCount() && function.layout() == Layout::PerElement && (order == 2 || order > 6);
+                const ZelmStatus status = order == 1 || lastPivot ? StatusSingular : StatusOk;
+                for (int place = 0; place < order * order; ++place) {
+                    const Inversion<T> p(function, 3, order, gaps ? strided : dense);
+                    p.a.set(1, place / order, place % order, NAN);
+                    EXPECT_EQ(p.run(), status) << function.name() << ", order " << order << ", at " << place;
+                }
+            }
+
+    std::vector<T> nanInFirstRow = diagonal<T>(5, {1});
+    nanInFirstRow[0] = NAN;
+    for (const Export& function : bothShapes<T>("Invert"))
+        for (const bool gaps : {false, true}) {
+            const bool passesOver = sizeof(T) == 4 && !gaps && function.layout() != Layout::PerElement;
+            EXPECT_EQ(Inversion<T>(function, nanInFirstRow, gaps ? strided : dense).run(),
+                      passesOver ? StatusSingular : StatusOk)
+                << function.name() << (gaps ? " with gaps" : "");
+        }
+}
+
 TYPED_TEST(Invert, StopsAtASingularMatrix) {
     using T = TypeParam;
     for (const Export& function : exportsOf<T>("Invert_ma"))

@@ -97,6 +97,44 @@ TYPED_TEST(Lu, FactorsAreAccurateAndTheSameEverywhere) {
     }
 }
 
+// What a successful decomposition gives does not depend on threads, nor a solution on the layout or threads.
+TYPED_TEST(Lu, SuccessAndSolutionsAreTheSameEverywhere) {
+    using T = TypeParam;
+    for (const int order : {3, 7})
+        for (const Export& function : exportsOf<T>("LUDecomp_ma")) {
+            const int count = firstThreaded(function, order * order);
+            const Factors<T> serial(function, fillRegular(matricesFor<T>(function, count, order)));
+            ASSERT_EQ(serial.decompose(), StatusOk);
+            const ScriptedCore core(3);
+            const Factors<T> threaded(function, serial.a);
+            ASSERT_EQ(threaded.decompose(), StatusOk);
+            EXPECT_TRUE(holds(threaded.f, serial.f) && holds(threaded.index, serial.index))
+                << function.name() << ", order " << order;
+        }
+    for (const auto& operation : solvers)
+        for (const int order : {2, 3, 7}) {
+            const Export first = exportOf<T>(operation);
+            const Systems<T> s(first, groupAndRest, order);
+            ASSERT_EQ(first.call(s.arguments(s.x)), StatusOk);
+            for (const Export& solver : exportsOf<T>(operation))
+                for (const Placement& placement : {placements::dense, placements::oddAddress, placements::strided}) {
+                    const Systems<T> t(solver, groupAndRest, order, placement);
+                    ASSERT_EQ(solver.call(t.arguments(t.x)), StatusOk);
+                    EXPECT_EQ(t.x.values(), s.x.values()) << solver.name() << ", order " << order;
+                }
+        }
+    for (const auto& operation : {"LUBackSubst_mva", "LUBackSubst_mava"})
+        for (const Export& solver : exportsOf<T>(operation))
+            for (const int order : {3, 7}) {
+                const Systems<T> s(solver, 600, order);
+                ASSERT_EQ(solver.call(s.arguments(s.x)), StatusOk);
+                const auto serial = s.x.values();
+                const ScriptedCore core(3);
+                ASSERT_EQ(solver.call(s.arguments(s.x)), StatusOk);
+                EXPECT_EQ(s.x.values(), serial) << solver.name() << ", order " << order;
+            }
+}
+
 TYPED_TEST(Lu, KnownFactors) {
     using T = TypeParam;
     const T divided = T(5) / 6, multiplied = 5 * T(T(1) / 6);

@@ -1,4 +1,6 @@
 // Trace, FrobNorm and Det.
+#include <xmmintrin.h>
+
 #include <cfenv>
 
 #include "square_matrices.h"
@@ -173,6 +175,88 @@ TYPED_TEST(MatrixProperties, NormsDoNotScaleTheirSquares) {
                 << function.name() << " of " << element;
         }
     }
+}
+
+// What call() returns with flush to zero or denormals as zero, or both, added to the caller's modes.
+template <class Call>
+auto withSubnormalModes(unsigned bits, Call call) {
+    const unsigned modes = _mm_getcsr();
+    _mm_setcsr(modes | bits);
+    auto result = call();
+    _mm_setcsr(modes);
+    return result;
+}
+constexpr unsigned flushToZero = 0x8000, denormalsAreZero = 0x40;
+
+// Away from rounding to nearest, an overflowing square is the largest finite value; a subnormal one counts as zero
+// under flush to zero or denormals as zero.
+TYPED_TEST(MatrixProperties, NormsFollowTheRoundingModeAndFlushToZero) {
+    using T = TypeParam;
+    const bool single = sizeof(T) == 4;
+    const T huge = single ? 1.85e19 : 1.35e154, tiny = single ? 1e-20 : 1e-160,
+            leastNormalRoot = single ? 0x1p-63 : 0x1p-511;
+    const T rootOfLargest = single ? 0x1.fffffep63 : 0x1.fffffffffffffp511; // of (1 - 2^-p) 2^(2e), rounded down
+    const T inf = std::numeric_limits<T>::infinity();
+    const struct {
+        int mode;
+        unsigned subnormalModes;
+        T element, norm;
+    } cases[] = {{FE_TOWARDZERO, 0, huge, rootOfLargest},
+                 {FE_DOWNWARD, 0, huge, rootOfLargest},
+                 {FE_UPWARD, 0, huge, inf},
+                 {FE_TONEAREST, 0, huge, inf},
+                 {FE_TONEAREST, flushToZero, tiny, 0},
+                 {FE_TONEAREST, denormalsAreZero, tiny, 0},
+                 {FE_TONEAREST, flushToZero | denormalsAreZero, leastNormalRoot, leastNormalRoot}};
+    for (const auto& known : cases)
+        for (const Export& function : bothShapes<T>("FrobNorm")) {
+            const Operand<T> a(matrixForm(function), function.layout(), {5, 1, 1});
+            a.fill([&](int, int, int) { return known.element; });
+            const auto norms = inRoundingMode(known.mode, [&] {
+                return withSubnormalModes(known.subnormalModes, [&] { return resultsOf(function, a); });
+            });
+            EXPECT_TRUE(sameBits(norms.back(), known.norm))
+                << function.name() << ", case " << &known - cases << ": " << norms.back();
+        }
+}
+
+// Elimination carries a NaN into the last pivot, which then is not above the bound.
+TYPED_TEST(MatrixProperties, DeterminantOfANaNByEliminationIsZero) {
+    using T = TypeParam;
+    for (const Export& function : bothShapes<T>("Det"))
+        for (const int order : {1, 2, 7})
+            for (int place = 0; place < order * order; ++place) {
+                const int count = function.takesCount() ? 3 : 1, n = count / 2;
+                const auto a = fillRegular(matricesFor<T>(function, count, order, strided));
+                a.set(n, place / order, place % order, NAN);
+                EXPECT_TRUE(sameBits(resultsOf(function, a)[n], T(0))) << function.name() << ", at " << place;
+            }
+}
+
+// Contiguous floats of orders 3 to 6 form the determinant in double, apart from arrays of order 3 and pairs of
+// aligned ones of order 4. Products of 1e40 that cancel give 0 in double and NaN in floats.
+TEST(MatrixPropertyBits, DetInDoublePrecision) {
+    constexpr float big = 1e20F;
+    for (const Export& function : bothShapes<float>("Det"))
+        for (const Placement& placement : {dense, padded, aligned, strided})
+            for (int order = 3; order <= 6; ++order) {
+                std::vector<float> elements = diagonal<float>(order, {1});
+                elements[0] = elements[1] = elements[order] = elements[order + 1] = big;
+                const Operand<float> a(matrixForm(function), function.layout(), {5, order, order}, placement);
+                const auto found = resultsOf(function, a.assign(elements));
+                const bool contiguous = placement.elementGap == 0 && function.layout() != Layout::PerElement;
+                const bool plainArray = function.name() == "zelmDet_ma_32f";
+                bool alignedRows = true;
+                a.forEach([&](int n, int r, int) {
+                    alignedRows = alignedRows && reinterpret_cast<std::uintptr_t>(a.address(n, r, 0)) % 16 == 0;
+                });
+                for (int n = 0; n < (function.takesCount() ? 5 : 1); ++n) {
+                    const bool inPair = plainArray && order == 4 && alignedRows && n < 4;
+                    const bool inDouble = contiguous && !(plainArray && order == 3) && !inPair;
+                    EXPECT_TRUE(inDouble ? sameBits(found[n], 0.0F) : std::isnan(found[n]))
+                        << function.name() << ", order " << order << ", object " << n << ": " << found[n];
+                }
+            }
 }
 
 TEST(MatrixPropertyBits, Trace) {

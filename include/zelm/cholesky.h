@@ -18,10 +18,12 @@ extern "C" {
  *
  * StatusNotPositiveDefinite: a pivot is zero or negative; in _P at order 3, at most 2^-23, also in 64f. The rows above
  * the pivot are then complete, and its own row is written up to the diagonal, which is left out. _P at orders 3 to 6
- * writes no part of that row, and at orders 3, 5 and 6 nothing at all if it is row 1. NaN passes with StatusOk.
+ * writes no part of that row, and at orders 3, 5 and 6 nothing at all if it is row 1. A NaN pivot passes.
  *
  * In 32f the diagonal comes from the processor's estimate of the reciprocal root and one Newton step, so the last bits
- * of the factor depend on the processor. */
+ * of the factor depend on the processor. A subnormal pivot d gets 1 / sqrt(d) by a division instead, and an
+ * infinite one gives NaN where 64f gives 0. Under denormals as zero a subnormal pivot counts as zero, in either type,
+ * and under flush to zero so does that of any row but the first. */
 ZelmStatus ZELM_API zelmCholeskyDecomp_m_32f(const float* pSrc, int srcRowStride, int srcElementStride, float* pDst,
                                              int dstRowStride, int dstElementStride, int order);
 ZelmStatus ZELM_API zelmCholeskyDecomp_m_32f_P(const float* const* ppSrc, int srcOffset, float* const* ppDst,

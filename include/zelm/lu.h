@@ -2,7 +2,8 @@
  *
  * Rows are not moved. With p = pRowIndex[k], row k of PA is row p of A, and row p of the factor holds row k of L
  * left of column k and row k of U from column k on. The unit diagonal of L is not stored. An array of factors has
- * its row indices back to back, order entries for each. Results do not depend on the layout or on threads. */
+ * its row indices back to back, order entries for each. A decomposition that succeeds, and a solution, do not depend on
+ * the layout or on threads; what a failure leaves does. */
 #ifndef ZELM_LU_H
 #define ZELM_LU_H
 
@@ -16,8 +17,8 @@ extern "C" {
  *
  * StatusSingular if a pivot is too small. The bound is absolute and depends on the order: at orders 3 to 6 a pivot
  * fails below twice the smallest normal number, at all others at or below the machine epsilon. So 1e-8 times the
- * identity is singular in 32f at order 2, but not at order 3. A NaN passes. After a failure the factor is partly
- * written, in a way that depends on the order and the layout, and must not be used. */
+ * identity is singular in 32f at order 2, but not at order 3. A NaN passes. After a failure the factor and the row
+ * indices hold partial work, in a way that depends on the order and the layout, and must not be used. */
 ZelmStatus ZELM_API zelmLUDecomp_m_32f(const float* pSrc, int srcRowStride, int srcElementStride, int* pRowIndex,
                                        float* pDst, int dstRowStride, int dstElementStride, int order);
 ZelmStatus ZELM_API zelmLUDecomp_m_32f_P(const float* const* ppSrc, int srcOffset, int* pRowIndex, float* const* ppDst,

@@ -37,9 +37,12 @@ ZelmStatus ZELM_API zelmTrace_ma_64f_P(const double* const* ppSrc, int srcOffset
                                        double* pDst, int count);
 
 /* *pDst = the square root of the sum of the squares of all elements, each square formed in the element type. There
- * is no scaling: a sum of squares that overflows gives infinity, as an element of 1.85e19 does in 32f (1.35e154 in
- * 64f). A square below the smallest normal number keeps only part of its bits, so that the norm of [1e-20] is
- * 9.999973e-21 in 32f, and the square of an element of at most 2^-75 in 32f, or below 2^-537.5 in 64f, is zero. */
+ * is no scaling. Rounded to nearest, with neither flush to zero nor denormals as zero, a sum of squares that overflows
+ * gives infinity, as an element of 1.85e19 does in 32f (1.35e154 in 64f), and a square below the smallest normal number
+ * keeps only part of its bits, so that the norm of [1e-20] is 9.999973e-21 in 32f, and the square of an element of at
+ * most 2^-75 in 32f, or below 2^-537.5 in 64f, is zero. Rounded toward zero or downward, an overflowing sum is the
+ * largest finite value instead, and under flush to zero or denormals as zero every square below the smallest normal
+ * number counts as zero. */
 ZelmStatus ZELM_API zelmFrobNorm_m_32f(const float* pSrc, int srcRowStride, int srcElementStride, int width, int height,
                                        float* pDst);
 ZelmStatus ZELM_API zelmFrobNorm_m_32f_P(const float* const* ppSrc, int srcOffset, int width, int height, float* pDst);
@@ -64,12 +67,18 @@ ZelmStatus ZELM_API zelmFrobNorm_ma_64f_P(const double* const* ppSrc, int srcOff
 
 /* *pDst = the determinant. A singular matrix is no error.
  *
- * Orders 3 to 6 expand in minors. The others eliminate with partial pivoting, and give +0 if a pivot is below
- * 2 * order^3 times the smallest normal number, or if the last pivot is not above that or is a NaN.
+ * Orders 3 to 6 expand in minors. Contiguous 32f calls there compute in double and round once, except zelmDet_ma_32f
+ * at order 3, and at order 4 when every row starts at a multiple of 16 bytes, but for the last matrix of a share of
+ * odd length. So the rows (1e20, 1e20, 0), (1e20, 1e20, 0), (0, 0, 1) give 0 in double and NaN in 32f.
+ *
+ * The other orders eliminate with partial pivoting, and give +0 if a pivot is below 2 * order^3 times the smallest
+ * normal number, or if the last pivot is not above that or is a NaN. A NaN anywhere reaches the last pivot, so that
+ * a matrix that holds one gives +0.
+ *
  * pBuffer holds order * order elements and then order ints. It must not be null, although orders 3 to 6 leave it
  * alone, and must not overlap the other operands. At the other orders the elimination works in it, except in an array
- * call that runs on threads: that gives each thread a buffer of its own and leaves pBuffer alone. So
- * zelmDet_ma_64f of order 7 and count 5000 writes it on one thread and not on four. */
+ * call that runs on a team: that gives each thread a buffer of its own and leaves pBuffer alone. So zelmDet_ma_64f of
+ * order 7 and count 5000 writes it when the core library offers one thread, and not when it offers four. */
 ZelmStatus ZELM_API zelmDet_m_32f(const float* pSrc, int srcRowStride, int srcElementStride, int order, float* pBuffer,
                                   float* pDst);
 ZelmStatus ZELM_API zelmDet_m_32f_P(const float* const* ppSrc, int srcOffset, int order, float* pBuffer, float* pDst);

@@ -5,14 +5,13 @@
  * column of a square matrix has no reflector.
  *
  * width must not exceed height: StatusSizeMismatch, which is checked last. pBuffer points to height elements that
- * overlap no operand. An array call that runs on threads gives each thread a buffer of its own and leaves pBuffer
+ * overlap no operand. An array call that runs on a team gives each thread a buffer of its own and leaves pBuffer
  * alone; its work estimate is
  *   QRDecomp_ma        2 * width * height * count
  *   QRBackSubst_mva    width * height + (width + height) * count
  *   QRBackSubst_mava   (width * height + width + height) * count
- * and the threshold 2800 in the standard layout, 1800 in _L and _P. NaN and infinities pass with StatusOk. The last
- * bits of a result may depend on the shape, the layout and whether the call is contiguous, but never on the number of
- * threads. */
+ * and the threshold 2800 in the standard layout, 1800 in _L and _P. The last bits of a result may depend on the
+ * shape, the layout and whether the call is contiguous, but never on the number of threads. */
 #ifndef ZELM_QR_H
 #define ZELM_QR_H
 
@@ -25,13 +24,20 @@ extern "C" {
 /* dst = the compact form of src. dst may be src.
  *
  * StatusNearZeroDivisor: the sum of squares of column j, from the diagonal down, is below the machine epsilon
- * (2^-23 or 2^-52). dst then holds src after the first j reflections. The test is absolute, so a well-conditioned
- * matrix of tiny entries fails it, and it skips the last column of a square matrix, so a singular one may pass.
- * Sums of squares are not scaled. Once one overflows, as it can from 32f entries of about 1e19 (64f 1e154), its
- * reflector degenerates to a change of sign and the result is wrong, with StatusOk and no infinity or NaN to show it:
- * the column (2e19, 2e19, 2e19) gives r(0, 0) = -2e19, not -3.46e19.
+ * (2^-23 or 2^-52); one that is NaN or infinite passes. dst then holds what the first j reflections make of src, with
+ * their vectors below the diagonal as in the compact form. The test is absolute, so a well-conditioned matrix of tiny
+ * entries fails it, and it skips the last column of a square matrix, so a singular one may pass.
  *
- * The buffer ends up holding a 1 for each reflector, followed by the stored entries of the last one. */
+ * Sums of squares are not scaled, and one that overflows, as it can once 32f entries pass 1e19 (64f 1e154), still
+ * gives StatusOk. Rounded to nearest, the sum is then infinite and its reflector, with a vector of zeros, only
+ * negates the nonzero entries of row j from column j on: the column (2e19, 2e19, 2e19) gives r(0, 0) = -2e19, not
+ * -3.46e19, and nothing shows it. An entry of that row above half the largest finite value becomes an infinity of the
+ * other sign, and NaN fills the rest of its column if that column is a later one: the column
+ * (1.71e38, 1.71e38, 1.71e38) gives r(0, 0) = -inf, and the rows (2e19, 2e38), (2e19, 1), (2e19, 2) give r(0, 1) = -inf
+ * over two NaNs. The other rounding modes give other results.
+ *
+ * Once k reflections are done, all of them or those before a failure, the first k entries of the buffer are 1 and
+ * the others hold the stored entries of the last reflector. Without any, as at 1 by 1, it is left alone. */
 ZelmStatus ZELM_API zelmQRDecomp_m_32f(const float* pSrc, int srcRowStride, int srcElementStride, float* pBuffer,
                                        float* pDst, int dstRowStride, int dstElementStride, int width, int height);
 ZelmStatus ZELM_API zelmQRDecomp_m_32f_P(const float* const* ppSrc, int srcOffset, float* pBuffer, float* const* ppDst,
@@ -43,7 +49,8 @@ ZelmStatus ZELM_API zelmQRDecomp_m_64f_P(const double* const* ppSrc, int srcOffs
 
 /* The same for each matrix of an array. Each share of the array stops at its first failing matrix and leaves the
  * later ones of that share unwritten: on the caller's thread that is the whole array, while on threads later matrices
- * of other shares are done. On the caller's thread the buffer ends as the last matrix decomposed leaves it. */
+ * of other shares are done. A call that does not run on a team leaves the buffer as the last matrix decomposed leaves
+ * it, which after a failure is the failing one. */
 ZelmStatus ZELM_API zelmQRDecomp_ma_32f(const float* pSrc, int srcObjectStride, int srcRowStride, int srcElementStride,
                                         float* pBuffer, float* pDst, int dstObjectStride, int dstRowStride,
                                         int dstElementStride, int width, int height, int count);
@@ -67,8 +74,8 @@ ZelmStatus ZELM_API zelmQRDecomp_ma_64f_P(const double* const* ppSrc, int srcOff
  *
  * Only the argument checks can fail: a zero on the diagonal of R gives infinities or NaN with StatusOk.
  * Square orders 3 to 6 leave the buffer alone. At all other sizes it ends as Q'b, whose elements from width on are
- * the components of the residual; an array call on the caller's thread leaves there that of its last right-hand side.
- */
+ * the components of the residual along the last height - width columns of Q; an array call that does not run on a
+ * team leaves there that of its last right-hand side. */
 ZelmStatus ZELM_API zelmQRBackSubst_mv_32f(const float* pQR, int qrRowStride, int qrElementStride, float* pBuffer,
                                            const float* pB, int bElementStride, float* pX, int xElementStride,
                                            int width, int height);
