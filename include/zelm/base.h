@@ -27,28 +27,28 @@
  * at it only to choose how to move the elements, and what an overlap gives is as each header states, or else
  * unspecified.
  *
- * Numbers. Unless a sentence names another rounding mode, its figures (an error bound, a count of ulps, "right to
- * rounding", where a result overflows or vanishes) are for rounding to nearest, and a bound assumes that no
- * intermediate result is subnormal or overflows unless the sentence names that range. Outside them the same
- * operations are carried out, each rounded in the caller's modes, and a header says what they give only where it
- * names the case. A test of a value against a tolerance compares its magnitude unless the header names a sign.
- * "Passes" and "above" mean strictly greater, and a work estimate, which can wrap to a negative number, is compared
- * as a signed one. Where two NaNs meet in one operation, the result carries the payload of one of them, and which one
- * can depend on the path that a call takes and on an element's place, unless a header says which: "the same bits" in
- * any two cases leaves that choice open.
+ * Numbers. Unless a sentence names another mode, its figures (an error bound, a count of ulps, "right to rounding",
+ * where a result overflows or vanishes) are for rounding to nearest with neither flush to zero nor denormals as zero,
+ * and a bound assumes that no intermediate result is subnormal or overflows unless the sentence names that range.
+ * Outside them the same operations are carried out, each rounded in the caller's modes, and a header says what they
+ * give only where it names the case. A test of a value against a tolerance compares its magnitude unless the header
+ * names a sign. "Passes" and "above" mean strictly greater, and a work estimate, which can wrap to a negative number,
+ * is compared as a signed one. Where two NaNs meet in one operation, the result carries the payload of one of them,
+ * and which one can depend on the path that a call takes and on an element's place, unless a header says which: "the
+ * same bits" in any two cases leaves that choice open.
  *
- * Threads. Every function may be called from any number of threads at once. An array call asks for a team of threads
+ * Threads. Every function may be called from any number of threads at once. An array call runs on a team of threads
  * when its work estimate, a number that each operation computes from its sizes and count in 32-bit arithmetic that
- * wraps, passes the operation's threshold, the core library offers the calling thread more than one thread, and
- * count is at least that number of threads. Every other call runs on the caller's thread alone: one on a single
- * object such as a long vector, one on an array with fewer objects than threads, and every call of an operation whose
- * header says that it stays there.
+ * wraps, passes the operation's threshold, the core library offers the calling thread more than one thread, count is
+ * at least that number of threads, and, where the operation needs scratch, memory for a scratch area per thread can
+ * be had. Every other call runs on the caller's thread alone: one on a single object such as a long vector, one on an
+ * array with fewer objects than threads, and every call of an operation whose header says that it stays there.
  *   Teams    The team is what the library's OpenMP runtime grants, at most the number asked for. A team of T threads
  *            cuts the array into T shares of consecutive objects in order: count / T objects each, and one more in
  *            each of the first count mod T shares. The caller's thread computes the first share, and each other
  *            thread a later one. Under a thread limit of 1 (OMP_THREAD_LIMIT) the team is the caller's thread alone,
  *            which computes the whole array as one share: results, flags and finished objects are then those of a
- *            call on the caller's thread alone, and only a scratch buffer is left as on threads.
+ *            call on the caller's thread alone, but a scratch buffer is left as on threads.
  *   Runtime  The DLL, and the core library installed beside it, each carry an OpenMP runtime of their own, which the
  *            caller's settings and parallel regions do not reach: the number offered comes from OMP_NUM_THREADS (or
  *            the number of processors), and a call from inside a parallel region of the caller's gets a team like any
