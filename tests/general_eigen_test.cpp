@@ -619,6 +619,30 @@ TYPED_TEST(GeneralEigen, OnThreadsStopsOnlyTheRunOfAFailure) {
         }
 }
 
+// In 64f, Left on single matrices and on arrays take the shifts of a trailing block as real from different
+// discriminants, which tells most matrices of tiny entries apart, unless they are scaled.
+TYPED_TEST(GeneralEigen, TellsLeftOnArraysFromLeftOnOneMatrixAtTinyScales) {
+    if (sizeof(TypeParam) == 4)
+        return;
+    constexpr int n = 4, count = 32;
+    for (const double largest : {1e-19, 0x1p-399}) {
+        int differing = 0;
+        for (int k = 0; k < count; ++k) {
+            Random random(k + 1);
+            std::vector<double> a(n * n);
+            for (double& entry : a)
+                entry = random.real() * largest;
+            const Problem<double> one(left, exportOf<double>(left + "_m"), n, 1, byRows(a));
+            const Problem<double> array(left, exportOf<double>(left + "_ma"), n, 1, byRows(a));
+            ASSERT_EQ(one.run(), StatusOk);
+            ASSERT_EQ(array.run(), StatusOk);
+            differing +=
+                one.re.values() != array.re.values() || one.sets[0].vectors.values() != array.sets[0].vectors.values();
+        }
+        EXPECT_GT(differing, count / 2) << "largest entry " << largest;
+    }
+}
+
 // The exports differ in a few roundings. Each case pins one result of a matrix in every export, by operation and
 // shape, so that it shows both the exports that round differently and those that must not.
 TYPED_TEST(GeneralEigen, RoundsAsEachExportDoes) {
