@@ -367,6 +367,23 @@ TYPED_TEST(GeneralEigen, DeflatesEigenvaluesAloneByAnAbsoluteTest) {
         });
 }
 
+// Rounding down, the squares of the last vector overflow to the largest number instead of infinity, and it keeps
+// their scale.
+TYPED_TEST(GeneralEigen, LengthensAVectorWhoseSquaresOverflowRoundingDown) {
+    const std::vector<double> jordan = {0.5, 1, 0, 0, 0, 0.5, 1, 0, 0, 0, 0.5, 1, 0, 0, 0, 0.5};
+    for (const int mode : {FE_TONEAREST, FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO})
+        for (const auto& operation : {both, right})
+            for (const char* shape : {"_m", "_ma"}) {
+                const Problem<TypeParam> p(operation, exportOf<TypeParam>(operation + shape), 4, 1, byRows(jordan));
+                ASSERT_EQ(inRoundingMode(mode, [&] { return p.run(); }), StatusOk);
+                double squares = 0;
+                for (int i = 0; i < 4; ++i)
+                    squares += std::pow(p.sets[0].vectors(0, i, 3), 2);
+                const bool isLonger = sizeof(TypeParam) == 4 && (mode == FE_DOWNWARD || mode == FE_TOWARDZERO);
+                EXPECT_NEAR(std::sqrt(squares), isLonger ? 256 : 1, 10 * eps<TypeParam>) << operation + shape;
+            }
+}
+
 // An upper bound of the smallest singular value of m - lambda I, as one over the 2-norm of its inverse from below, by
 // the power method. m is n x n by rows.
 long double leastSingularValueAtMost(const std::vector<long double>& m, std::complex<long double> lambda) {
@@ -460,9 +477,11 @@ long double twoNormAtLeast(const std::vector<long double>& m) {
 
 // The backward errors of the header, for each eigenvalue and each vector, in units of eps |A|, after taking off
 // twice the smallest subnormal number for each part of an eigenvalue. A pair's imaginary parts are negatives of each
-// other up to that allowance, and exactly so when `isNearest`.
+// other up to that allowance, and exactly so rounding to nearest. Vectors have length 1, but rounding down those
+// with x' A = lambda x' of real eigenvalues can be longer.
 template <class T>
-double largestBackwardError(const Problem<T>& p, bool isNearest) {
+double largestBackwardError(const Problem<T>& p, int mode) {
+    const bool isNearest = mode == FE_TONEAREST, roundsDown = mode == FE_DOWNWARD || mode == FE_TOWARDZERO;
     using Entry = std::complex<long double>;
     const int n = p.n;
     const long double allowance = 2 * std::sqrt(2.0L) * std::numeric_limits<T>::denorm_min();
@@ -505,6 +524,11 @@ double largestBackwardError(const Problem<T>& p, bool isNearest) {
                     length += std::norm(x);
                 }
                 largest = std::max(largest, inUnits(std::sqrt(residual / length)));
+                const long double lengthError = std::sqrt(length) - 1, slack = 10 * n * eps<T>;
+                if (roundsDown && set.ofRows && !isFirst && !isSecond)
+                    EXPECT_TRUE(lengthError >= -slack && lengthError <= std::sqrt(std::numeric_limits<T>::max()));
+                else
+                    EXPECT_LE(std::abs(lengthError), slack) << "vector " << k;
             }
     }
     return largest;
@@ -553,7 +577,7 @@ TYPED_TEST(GeneralEigen, KeepsTheBackwardErrorBoundsOfItsHeader) {
                         const Problem<T> p(operation, function, n, 1,
                                            byRows(entries, (scale > 1 ? scale / n : scale) / peak));
                         ASSERT_EQ(inRoundingMode(mode.mode, [&] { return p.run(); }), StatusOk);
-                        const double error = largestBackwardError(p, mode.mode == FE_TONEAREST);
+                        const double error = largestBackwardError(p, mode.mode);
                         EXPECT_LE(error, mode.c);
                         worst = std::max(worst, error / mode.c);
                     });

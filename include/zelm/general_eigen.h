@@ -9,7 +9,10 @@
  * upward the two can differ in magnitude by up to twice the smallest subnormal number where they lie below the
  * smallest normal one.
  *
- * Eigenvectors. Column k of a destination belongs to eigenvalue k and has length 1, with either sign. For a pair,
+ * Eigenvectors. Column k of a destination belongs to eigenvalue k and has length 1, with either sign, except that
+ * rounding downward or toward zero, that of a real eigenvalue in Right and in the first destination comes out longer,
+ * up to the square root of the largest number, where its squares overflow before it is scaled: 256 for the last
+ * column of [[0.5, 1, 0, 0], [0, 0.5, 1, 0], [0, 0, 0.5, 1], [0, 0, 0, 0.5]] in 32f. Its direction holds. For a pair,
  * the vector of eigenvalue k is
  *     x = column k + i * column (k + 1)    where x' A = lambda x',
  *     y = column k - i * column (k + 1)    where A y = lambda y,
