@@ -349,20 +349,28 @@ TYPED_TEST(GeneralEigen, DeflatesEigenvaluesAloneAtTheirThresholdAtEveryScale) {
         }
 }
 
-// [[1, e], [-1, 1]], read transposed, splits in EigenValues where e is at most eps, and in the operations with
-// vectors where it is at most eps times the two diagonal entries; otherwise it holds the pair 1 +- sqrt(e) i.
+// [[d, e], [-b, d]], read transposed, splits in EigenValues where e is at most eps min(1, b), and in the operations
+// with vectors where it is at most eps 2 |d|, or eps b where d is 0; otherwise it holds the pair d +- sqrt(b e) i.
 TYPED_TEST(GeneralEigen, DeflatesEigenvaluesAloneByAnAbsoluteTest) {
+    const double e = eps<TypeParam>;
     const struct {
-        double e;
+        double d, b, e;
         bool isPairOfValues, isPairWithVectors;
-    } cases[] = {{eps<TypeParam>, false, false}, {2 * eps<TypeParam>, true, false}, {4 * eps<TypeParam>, true, true}};
+    } cases[] = {
+        {1, 1, e, false, false},
+        {1, 1, 2 * e, true, false},
+        {1, 1, 2 * e * (1 + e), true, true},
+        {1, 1, 4 * e, true, true},
+        {0, 4, 2 * e, true, false}, // by the norm of the block
+        {0, 4, 4 * e * (1 + e), true, true},
+    };
     for (const auto& c : cases)
         forEachExport<TypeParam>([&](const std::string& operation, const Export& function) {
-            SCOPED_TRACE(function.name() + ", e = " + std::to_string(c.e / eps<TypeParam>) + " eps");
-            const Problem<TypeParam> p(operation, function, 2, 1, byRows({1, c.e, -1, 1}));
+            SCOPED_TRACE(testing::Message() << function.name() << ", d " << c.d << ", b " << c.b << ", e " << c.e);
+            const Problem<TypeParam> p(operation, function, 2, 1, byRows({c.d, c.e, -c.b, c.d}));
             ASSERT_EQ(p.run(), StatusOk);
-            const double im = (operation == values ? c.isPairOfValues : c.isPairWithVectors) ? std::sqrt(c.e) : 0;
-            expectNear(p.re, {1, 1});
+            const double im = (operation == values ? c.isPairOfValues : c.isPairWithVectors) ? std::sqrt(c.b * c.e) : 0;
+            EXPECT_TRUE(p.re(0, 0, 0) == c.d && p.re(0, 0, 1) == c.d);
             expectNear(p.im, {im, -im});
         });
 }
