@@ -349,6 +349,250 @@ TYPED_TEST(GeneralEigen, DeflatesEigenvaluesAloneAtTheirThresholdAtEveryScale) {
         }
 }
 
+// [[d, e], [-b, d]], read transposed, splits in EigenValues where e is at most eps min(1, b), and in the operations
+// with vectors where it is at most eps 2 |d|, or eps b where d is 0; otherwise it holds the pair d +- sqrt(b e) i.
+TYPED_TEST(GeneralEigen, DeflatesEigenvaluesAloneByAnAbsoluteTest) {
+    const double e = eps<TypeParam>;
+    const struct {
+        double d, b, e;
+        bool isPairOfValues, isPairWithVectors;
+    } cases[] = {
+        {1, 1, e, false, false},
+        {1, 1, 2 * e, true, false},
+        {1, 1, 2 * e * (1 + e), true, true},
+        {1, 1, 4 * e, true, true},
+        {0, 4, 2 * e, true, false}, // by the norm of the block
+        {0, 4, 4 * e * (1 + e), true, true},
+    };
+    for (const auto& c : cases)
+        forEachExport<TypeParam>([&](const std::string& operation, const Export& function) {
+            SCOPED_TRACE(testing::Message() << function.name() << ", d " << c.d << ", b " << c.b << ", e " << c.e);
+            const Problem<TypeParam> p(operation, function, 2, 1, byRows({c.d, c.e, -c.b, c.d}));
+            ASSERT_EQ(p.run(), StatusOk);
+            const double im = (operation == values ? c.isPairOfValues : c.isPairWithVectors) ? std::sqrt(c.b * c.e) : 0;
+            EXPECT_TRUE(p.re(0, 0, 0) == c.d && p.re(0, 0, 1) == c.d);
+            expectNear(p.im, {im, -im});
+        });
+}
+
+// Rounding down, the squares of the last vector overflow to the largest number instead of infinity, and it keeps
+// their scale.
+TYPED_TEST(GeneralEigen, LengthensAVectorWhoseSquaresOverflowRoundingDown) {
+    const std::vector<double> jordan = {0.5, 1, 0, 0, 0, 0.5, 1, 0, 0, 0, 0.5, 1, 0, 0, 0, 0.5};
+    for (const int mode : {FE_TONEAREST, FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO})
+        for (const auto& operation : {both, right})
+            for (const char* shape : {"_m", "_ma"}) {
+                const Problem<TypeParam> p(operation, exportOf<TypeParam>(operation + shape), 4, 1, byRows(jordan));
+                ASSERT_EQ(inRoundingMode(mode, [&] { return p.run(); }), StatusOk);
+                double squares = 0;
+                for (int i = 0; i < 4; ++i)
+                    squares += std::pow(p.sets[0].vectors(0, i, 3), 2);
+                const bool isLonger = sizeof(TypeParam) == 4 && (mode == FE_DOWNWARD || mode == FE_TOWARDZERO);
+                EXPECT_NEAR(std::sqrt(squares), isLonger ? 256 : 1, 10 * eps<TypeParam>) << operation + shape;
+            }
+}
+
+// An upper bound of the smallest singular value of m - lambda I, as one over the 2-norm of its inverse from below, by
+// the power method. m is n x n by rows.
+long double leastSingularValueAtMost(const std::vector<long double>& m, std::complex<long double> lambda) {
+    using Entry = std::complex<long double>;
+    const int n = static_cast<int>(std::lround(std::sqrt(m.size())));
+    std::vector<Entry> a(n * n), inverse(n * n);
+    for (int i = 0; i < n * n; ++i) {
+        a[i] = m[i] - (i % (n + 1) == 0 ? lambda : Entry(0));
+        inverse[i] = i % (n + 1) == 0;
+    }
+    for (int k = 0; k < n; ++k) { // Gauss-Jordan with partial pivoting
+        int p = k;
+        for (int i = k + 1; i < n; ++i)
+            p = std::abs(a[i * n + k]) > std::abs(a[p * n + k]) ? i : p;
+        if (std::abs(a[p * n + k]) == 0)
+            return 0;
+        for (int j = 0; j < n; ++j) {
+            std::swap(a[k * n + j], a[p * n + j]);
+            std::swap(inverse[k * n + j], inverse[p * n + j]);
+        }
+        for (int i = 0; i < n; ++i)
+            if (i != k) {
+                const Entry factor = a[i * n + k] / a[k * n + k];
+                for (int j = 0; j < n; ++j) {
+                    a[i * n + j] -= factor * a[k * n + j];
+                    inverse[i * n + j] -= factor * inverse[k * n + j];
+                }
+            }
+    }
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            inverse[i * n + j] /= a[i * n + i];
+    std::vector<Entry> v(n), w(n);
+    for (int i = 0; i < n; ++i)
+        v[i] = Entry(1.7L + std::cos(1.3L * i + 0.4L), i % 3 * 0.21L);
+    long double norm = 0;
+    for (int step = 0; step < 40; ++step) {
+        long double lengthOfV = 0, lengthOfW = 0, largest = 0;
+        for (int i = 0; i < n; ++i) {
+            w[i] = 0;
+            for (int j = 0; j < n; ++j)
+                w[i] += inverse[i * n + j] * v[j];
+            lengthOfV += std::norm(v[i]);
+            lengthOfW += std::norm(w[i]);
+        }
+        norm = std::max(norm, std::sqrt(lengthOfW / lengthOfV));
+        for (int i = 0; i < n; ++i) {
+            v[i] = 0;
+            for (int j = 0; j < n; ++j)
+                v[i] += std::conj(inverse[j * n + i]) * w[j];
+            largest = std::max(largest, std::abs(v[i]));
+        }
+        if (!(largest > 0 && largest < std::numeric_limits<long double>::infinity()))
+            return 0; // numerically singular
+        for (Entry& x : v)
+            x /= largest;
+    }
+    return 1 / norm;
+}
+
+// The 2-norm of m from below, by the power method on m' m.
+long double twoNormAtLeast(const std::vector<long double>& m) {
+    const int n = static_cast<int>(std::lround(std::sqrt(m.size())));
+    std::vector<long double> v(n), w(n);
+    for (int i = 0; i < n; ++i)
+        v[i] = 1.7L + std::cos(1.3L * i + 0.4L);
+    long double norm = 0;
+    for (int step = 0; step < 60; ++step) {
+        long double lengthOfV = 0, lengthOfW = 0, largest = 0;
+        for (int i = 0; i < n; ++i) {
+            w[i] = 0;
+            for (int j = 0; j < n; ++j)
+                w[i] += m[i * n + j] * v[j];
+            lengthOfV += v[i] * v[i];
+            lengthOfW += w[i] * w[i];
+        }
+        if (lengthOfW == 0)
+            break;
+        norm = std::max(norm, std::sqrt(lengthOfW / lengthOfV));
+        for (int i = 0; i < n; ++i) {
+            v[i] = 0;
+            for (int j = 0; j < n; ++j)
+                v[i] += m[j * n + i] * w[j];
+            largest = std::max(largest, std::abs(v[i]));
+        }
+        for (long double& x : v)
+            x /= largest;
+    }
+    return norm;
+}
+
+// The backward errors of the header, for each eigenvalue and each vector, in units of eps |A|, after taking off
+// twice the smallest subnormal number for each part of an eigenvalue. A pair's imaginary parts are negatives of each
+// other up to that allowance, and exactly so rounding to nearest. Vectors have length 1, but rounding down those
+// with x' A = lambda x' of real eigenvalues can be longer.
+template <class T>
+double largestBackwardError(const Problem<T>& p, int mode) {
+    const bool isNearest = mode == FE_TONEAREST, roundsDown = mode == FE_DOWNWARD || mode == FE_TOWARDZERO;
+    using Entry = std::complex<long double>;
+    const int n = p.n;
+    const long double allowance = 2 * std::sqrt(2.0L) * std::numeric_limits<T>::denorm_min();
+    double largest = 0;
+    for (int object = 0; object < p.count; ++object) {
+        const std::vector<long double> m(p.original.begin() + object * n * n,
+                                         p.original.begin() + (object + 1) * n * n);
+        const long double unit = eps<T> * twoNormAtLeast(m);
+        const auto inUnits = [&](long double error) {
+            return static_cast<double>(std::max(0.0L, error - allowance) / (unit > 0 ? unit : 1));
+        };
+        for (int k = 0; k < n; ++k) {
+            const Entry lambda(p.re(object, 0, k), p.im(object, 0, k));
+            largest = std::max(largest, inUnits(leastSingularValueAtMost(m, lambda)));
+            if (lambda.imag() > 0) {
+                EXPECT_TRUE(k + 1 < n && p.re(object, 0, k + 1) == lambda.real() && p.im(object, 0, k + 1) < 0);
+                const long double gap = std::abs(lambda.imag() + p.im(object, 0, k + 1));
+                EXPECT_TRUE(isNearest ? gap == 0 : gap <= allowance) << "pair " << k << " is off by " << gap;
+            }
+        }
+        for (const auto& set : p.sets)
+            for (int k = 0; k < n; ++k) {
+                const bool isFirst = p.im(object, 0, k) > 0, isSecond = k > 0 && p.im(object, 0, k) < 0;
+                const int column = isSecond ? k - 1 : k;
+                const long double sign = (set.ofRows ? 1 : -1) * (isSecond ? -1 : 1);
+                const Entry lambda(p.re(object, 0, k), p.im(object, 0, k));
+                long double residual = 0, length = 0;
+                for (int i = 0; i < n; ++i) {
+                    Entry sum = 0;
+                    for (int j = 0; j < n; ++j) {
+                        const Entry x(set.vectors(object, j, column),
+                                      isFirst || isSecond ? sign * set.vectors(object, j, column + 1) : 0);
+                        sum += (set.ofRows ? m[j * n + i] : m[i * n + j]) * x;
+                        if (j == i)
+                            sum -= lambda * x;
+                    }
+                    residual += std::norm(sum);
+                    const Entry x(set.vectors(object, i, column),
+                                  isFirst || isSecond ? set.vectors(object, i, column + 1) : 0);
+                    length += std::norm(x);
+                }
+                largest = std::max(largest, inUnits(std::sqrt(residual / length)));
+                const long double lengthError = std::sqrt(length) - 1, slack = 10 * n * eps<T>;
+                if (roundsDown && set.ofRows && !isFirst && !isSecond)
+                    EXPECT_TRUE(lengthError >= -slack && lengthError <= std::sqrt(std::numeric_limits<T>::max()));
+                else
+                    EXPECT_LE(std::abs(lengthError), slack) << "vector " << k;
+            }
+    }
+    return largest;
+}
+
+double choose(int n, int k) { return k == 0 ? 1 : choose(n - 1, k - 1) * n / k; }
+
+// Random, graded, nearly triangular and nearly diagonal matrices, Jordan blocks, a companion matrix with one root of
+// multiplicity n, and far from normal ones, from the smallest subnormal numbers to near overflow, in every rounding
+// mode. C is 40 rounding to nearest and 400 otherwise.
+TYPED_TEST(GeneralEigen, KeepsTheBackwardErrorBoundsOfItsHeader) {
+    using T = TypeParam;
+    Random random;
+    int n = 0;
+    const std::pair<const char*, Entries> families[] = {
+        {"random", [&](int, int, int) { return random.real(); }},
+        {"graded", [&](int, int i, int j) { return random.real() * std::pow(1e-3, i + j); }},
+        {"nearly upper triangular", [&](int, int i, int j) { return random.real() * (i > j ? 1e-12 : 1); }},
+        {"nearly diagonal, equal", [&](int, int i, int j) { return i == j ? 0.75 : random.real() * 1e-9; }},
+        {"Jordan block", [&](int, int i, int j) { return i == j ? 0.5 : (n % 2 ? i - j : j - i) == 1; }},
+        {"companion of (x - 1)^n",
+         [&](int, int i, int j) { return i > 0 ? i == j + 1 : (j % 2 ? -1 : 1) * choose(n, j + 1); }},
+        {"far from normal", [&](int, int i, int j) { return random.real() * (j > i ? 1e6 : 1); }},
+    };
+    const bool single = sizeof(T) == 4;
+    const double scales[] = {1, single ? 0x1p-60 : 0x1p-600, single ? 0x1p-140 : 0x1p-1065,
+                             single ? 0x1p120 : 0x1p1015};
+    const struct {
+        int mode;
+        double c;
+    } modes[] = {{FE_TONEAREST, 40}, {FE_DOWNWARD, 400}, {FE_UPWARD, 400}, {FE_TOWARDZERO, 400}};
+    double worst = 0;
+    for (const auto& family : families)
+        for (const int order : {3, 5, 8}) {
+            n = order;
+            std::vector<double> entries(n * n);
+            double peak = 0;
+            for (int i = 0; i < n * n; ++i)
+                peak = std::max(peak, std::abs(entries[i] = family.second(0, i / n, i % n)));
+            for (const double scale : scales)
+                for (const auto& mode : modes)
+                    forEachExport<T>([&](const std::string& operation, const Export& function) {
+                        SCOPED_TRACE(testing::Message() << function.name() << ", " << family.first << " of order " << n
+                                                        << " times " << scale << ", mode " << mode.mode);
+                        // The largest entry is the scale, or a little below near overflow.
+                        const Problem<T> p(operation, function, n, 1,
+                                           byRows(entries, (scale > 1 ? scale / n : scale) / peak));
+                        ASSERT_EQ(inRoundingMode(mode.mode, [&] { return p.run(); }), StatusOk);
+                        const double error = largestBackwardError(p, mode.mode);
+                        EXPECT_LE(error, mode.c);
+                        worst = std::max(worst, error / mode.c);
+                    });
+        }
+    EXPECT_GT(worst, 0.05); // the families come near enough to the bound to show it
+}
+
 TYPED_TEST(GeneralEigen, StopsAtAMatrixThatDoesNotConverge) {
     // NaN keeps three rows of matrix 1 together. The last splits off, and must come back at its true scale.
     const double large = sizeof(TypeParam) == 4 ? 0x1p60 : 0x1p600;
@@ -405,6 +649,30 @@ TYPED_TEST(GeneralEigen, OnThreadsStopsOnlyTheRunOfAFailure) {
                     ASSERT_EQ(set.vectors.isUntouched(k, 0, 0), !isDone) << "matrix " << k;
             }
         }
+}
+
+// In 64f, Left on single matrices and on arrays take the shifts of a trailing block as real from different
+// discriminants, which tells most matrices of tiny entries apart, unless they are scaled.
+TYPED_TEST(GeneralEigen, TellsLeftOnArraysFromLeftOnOneMatrixAtTinyScales) {
+    if (sizeof(TypeParam) == 4)
+        return;
+    constexpr int n = 4, count = 32;
+    for (const double largest : {1e-19, 0x1p-399}) {
+        int differing = 0;
+        for (int k = 0; k < count; ++k) {
+            Random random(k + 1);
+            std::vector<double> a(n * n);
+            for (double& entry : a)
+                entry = random.real() * largest;
+            const Problem<double> one(left, exportOf<double>(left + "_m"), n, 1, byRows(a));
+            const Problem<double> array(left, exportOf<double>(left + "_ma"), n, 1, byRows(a));
+            ASSERT_EQ(one.run(), StatusOk);
+            ASSERT_EQ(array.run(), StatusOk);
+            differing +=
+                one.re.values() != array.re.values() || one.sets[0].vectors.values() != array.sets[0].vectors.values();
+        }
+        EXPECT_GT(differing, count / 2) << "largest entry " << largest;
+    }
 }
 
 // The exports differ in a few roundings. Each case pins one result of a matrix in every export, by operation and

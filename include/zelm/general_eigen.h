@@ -5,9 +5,14 @@
  *
  * Eigenvalues. pValRe and pValIm take `order` values for each matrix, unsorted. A real eigenvalue has the imaginary
  * part +0. A complex pair takes two consecutive entries k and k + 1 with equal real parts, the one with the positive
- * imaginary part first; the second imaginary part is the negative of the first.
+ * imaginary part first; the second imaginary part is the negative of the first, except that rounding downward or
+ * upward the two can differ in magnitude by up to twice the smallest subnormal number where they lie below the
+ * smallest normal one.
  *
- * Eigenvectors. Column k of a destination belongs to eigenvalue k and has length 1, with either sign. For a pair,
+ * Eigenvectors. Column k of a destination belongs to eigenvalue k and has length 1, with either sign, except that
+ * rounding downward or toward zero, that of a real eigenvalue in Right and in the first destination comes out longer,
+ * up to the square root of the largest number, where its squares overflow before it is scaled: 256 for the last
+ * column of [[0.5, 1, 0, 0], [0, 0.5, 1, 0], [0, 0, 0.5, 1], [0, 0, 0, 0.5]] in 32f. Its direction holds. For a pair,
  * the vector of eigenvalue k is
  *     x = column k + i * column (k + 1)    where x' A = lambda x',
  *     y = column k - i * column (k + 1)    where A y = lambda y,
@@ -25,7 +30,32 @@
  *
  * The layouts of one form give the same bits. The single-matrix and array forms of EigenValuesVectors can differ in
  * their last digits, and so can those of Left where A holds NaN or, in 64f, where the iteration meets a 2x2 block
- * with real eigenvalues less than about 3e-19 apart, as it does for most matrices with entries under 1e-17.
+ * with real eigenvalues less than about 3e-19 apart, as it does for most matrices whose largest entry lies between
+ * 2^-400 and 1e-19 in magnitude.
+ *
+ * Scale. With L the largest magnitude in A and P the power of two with P <= L < 2P, A is first divided by P where L
+ * lies below 2^-40 or reaches 2^41 (2^-400 and 2^401 in 64f), and the eigenvalues are multiplied back. So the bounds
+ * below hold at every scale, except that each part of an eigenvalue can be off by up to twice the smallest subnormal
+ * number, 2^-149 (2^-1074), more: an imaginary part that would round to zero is kept at that number, so that a pair
+ * still shows as one. Eigenvalues overflow once |A| nears the largest number.
+ *
+ * Accuracy. Below, eps is 2^-23 for 32f and 2^-52 for 64f, and |A| is the 2-norm, the largest singular value (the
+ * Frobenius norm, never smaller, may stand in for it). The bounds are backward errors, with C = 40 rounding to
+ * nearest and C = 400 in the other rounding modes, up to order 16: each eigenvalue lambda is one of a matrix within
+ * C eps |A| of A, that is, A - lambda I has a singular value of at most C eps |A|, and each vector has
+ * |A y - lambda y| or |x' A - lambda x'| of at most C eps |A|. They say little of the eigenvalues themselves where A
+ * is far from normal: a simple eigenvalue can be off by about C eps |A| / |x' y| (x and y of length 1), and one of a
+ * Jordan block of size k by about (C eps)^(1/k) |A|, so that a pair can come out as two real eigenvalues, or the
+ * other way round.
+ *
+ * EigenValues counts a subdiagonal entry of the matrix that it iterates as zero by an absolute test (below). The
+ * operations with vectors count it as zero up to eps times the sum of the magnitudes of the two diagonal entries
+ * beside it (where that sum is at most 2^-125, or 2^-1021 in 64f, the largest column sum of magnitudes in the upper
+ * triangle of the block being iterated), and always up to order 2^-102 (order 2^-969), both after the scaling above;
+ * once a search for one eigenvalue has taken 30 sweeps, also up to eps min(1, L), or eps P where A was scaled, for the
+ * rest of the matrix. So the eigenvalues of EigenValues can differ from the others' in order, in their last digits and
+ * in kind: for [[1, e], [-1, 1]] with e = 2 eps, EigenValues finds the pair 1 +- sqrt(2 eps) i and the others the
+ * real pair 1, 1, where sqrt(2 eps) is 4.9e-4 in 32f and 2.1e-8 in 64f. Both lie within the bounds.
  *
  * Checks, in order: null pointers, order, count, the source's offset, its strides, the destinations' offsets, their
  * strides. After them a matrix can fail with
@@ -34,12 +64,10 @@
  *                             written.
  *     StatusEigenvectorBlock  A 2x2 system for a vector had no usable pivot; no matrix is known to lead to it. All
  *                             its eigenvalues are written.
- * Its vectors are then not written. The matrices before it are done and those after it are left alone, unless the
- * call runs on threads: then each thread takes a run of consecutive matrices and stops only at a failure in its own
- * run, and the status is that of one failed matrix. A call can run on threads (base.h) when its work estimate passes
- * the threshold: (order^2 + order) * count > 10000 for EigenValues and (3 * order^2 + order) * count > 7000 for
- * EigenValuesVectors, as 32-bit products that wrap, so that a negative one stays on the caller's thread. Left and
- * Right never run on threads.
+ * Its vectors are then not written. The matrices before it are done and those after it are left alone; on threads
+ * each share stops only at a failure of its own, and the status is that of one failed matrix. The work estimate is
+ * (order^2 + order) count for EigenValues, with threshold 10000, and (3 order^2 + order) count for
+ * EigenValuesVectors, with threshold 7000. Left and Right never run on threads.
  * NaN and infinity are not detected: they give StatusNoConvergence, or StatusOk with meaningless results. */
 #ifndef ZELM_GENERAL_EIGEN_H
 #define ZELM_GENERAL_EIGEN_H
@@ -59,11 +87,9 @@ ZelmStatus ZELM_API zelmEigenValuesGetBufSize_64f(int order, int* pSize);
 ZelmStatus ZELM_API zelmEigenValuesVectorsGetBufSize_32f(int order, int* pSize);
 ZelmStatus ZELM_API zelmEigenValuesVectorsGetBufSize_64f(int order, int* pSize);
 
-/* The eigenvalues alone. With L the largest magnitude in A and P the power of two with P <= L < 2P, a subdiagonal
- * entry counts as zero up to eps * min(1, L), or up to order * 2^-102 * P in 32f (order * 2^-969 * P in 64f) once P
- * passes 2^79 / order (2^917 / order). Once L reaches 2^41 (2^401), the search for one eigenvalue that has taken 30
- * sweeps counts entries up to eps * P as zero. So their order and last digits can differ from those of the
- * operations below. */
+/* The eigenvalues alone. A subdiagonal entry counts as zero up to eps min(1, L), or up to order 2^-102 P in 32f
+ * (order 2^-969 P in 64f) once P passes 2^79 / order (2^917 / order). Once L reaches 2^41 (2^401) and a search for
+ * one eigenvalue has taken 30 sweeps, entries up to eps P count as zero for the rest of the matrix. */
 ZelmStatus ZELM_API zelmEigenValues_m_32f(const float* pSrc, int srcRowStride, int srcElementStride, float* pValRe,
                                           float* pValIm, int order, float* pBuffer);
 ZelmStatus ZELM_API zelmEigenValues_m_32f_P(const float* const* ppSrc, int srcOffset, float* pValRe, float* pValIm,
