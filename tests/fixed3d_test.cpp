@@ -139,6 +139,13 @@ TEST(Fixed3d, VectorOperationsGiveKnownBits) {
     const Floats start{1, 1}, end{1e-8F, 2}, zero{0, 0};
     EXPECT_TRUE(same(resultOf("Hermite_v2", 2, in(start), in(zero), in(end), in(zero), 1.0F), {0, 2}));
     EXPECT_TRUE(same(resultOf("InterpolationCatmullRom_v2", 2, in(zero), in(start), in(end), in(zero), 1.0F), {0, 2}));
+    // An overflowing difference makes a tangent infinite, and both ends NaNs in its element alone.
+    for (const float s : {0.0F, 1.0F}) {
+        const Floats ends =
+            resultOf("InterpolationCatmullRom_v2", 2, in({-FLT_MAX, 1}), in({1, 1}), in({FLT_MAX, 2}), in(zero), s);
+        EXPECT_TRUE(std::isnan(ends[0])) << s;
+        EXPECT_EQ(ends[1], 1 + s) << s;
+    }
 }
 
 long double trueLength(const Floats& p) {
@@ -319,6 +326,13 @@ TEST(Fixed3d, IdentityScalingTranslationAndTransposeMoveBits) {
         return result(0, 0, 0);
     };
     EXPECT_EQ(isIdentity(1, -0.0F), 1);
+    // Reading subnormals as zero, the comparison takes 1e-40 for a zero.
+    const unsigned modes = _mm_getcsr();
+    EXPECT_EQ(isIdentity(4, 1e-40F), 0);
+    _mm_setcsr(modes | 0x0040U);
+    const int readAsZero = isIdentity(4, 1e-40F);
+    _mm_setcsr(modes);
+    EXPECT_EQ(readAsZero, 1);
     for (int position = 0; position < 16; ++position)
         EXPECT_EQ(isIdentity(position, position % 2 == 0 ? NAN : 1 + FLT_EPSILON), 0);
 }
@@ -360,6 +374,13 @@ TEST(Fixed3d, ViewsAndProjectionsMapTheirVolumes) {
         expectCorners(matrixOf("PerspectiveOffCenter" + hand, -1.0F, 5.0F, 3.0F, 7.0F, 2.0F, 10.0F), -1, 3, 25, 35);
         expectCorners(matrixOf("PerspectiveFov" + hand, 2 * std::atan(0.5F), 3.0F, 2.0F, 10.0F), -3, -1, 15, 5);
     }
+    // Only in exact arithmetic: 3 * (1 / 7) + 3 / -7 is 2^-25, and 10 * (10 / 7) - 30 / 7 is one unit above 10.
+    EXPECT_EQ(
+        resultOf("AffineTransformCoord_m4v3", 3, in(matrixOf("OrthoLH", 2.0F, 2.0F, 3.0F, 10.0F)), in({0, 0, 3}))[2],
+        0x1p-25F);
+    EXPECT_EQ(resultOf("AffineTransformCoord_m4v3", 3, in(matrixOf("PerspectiveLH", 2.0F, 2.0F, 3.0F, 10.0F)),
+                       in({0, 0, 10}))[2],
+              1 + 0x1p-23F);
 }
 
 TEST(Fixed3d, ProjectionsKeepTheirSignsOfZeroAndInfinity) {
@@ -445,6 +466,16 @@ TEST(Fixed3d, InvertsWithColumnPivotsAndAnAbsoluteThreshold) {
     upper[1] = 1000, upper[5] = 1e-3F;
     EXPECT_EQ(helper("Invert_m4")(in(upper), det, Floating::dense(16)), StatusSingular);
     EXPECT_EQ(helper("Invert_m4")(in(transposed(upper)), det, Floating::dense(16)), StatusOk);
+
+    // Row 0 puts column 2 first in the list of columns and column 0 third, so the tie in row 1 goes to column 1. Then
+    // the pivots are 1, 1, 1.5 and 10 * 2^-23, below the threshold; with columns 0 and 1 exchanged they are 1, 1, -1
+    // and -15 * 2^-23, which is not. The determinant is 15 * 2^-23 either way, up to its sign.
+    Floats tie{0, 0, 1, 0, 1, 1, 0, 0.5F, 1, 0, 0, 1.5F, 0, 0, 0, -15 * 0x1p-23F};
+    EXPECT_EQ(helper("Invert_m4")(in(tie), det, Floating::dense(16)), StatusSingular);
+    for (int row = 0; row < 4; ++row)
+        std::swap(tie[4 * row], tie[4 * row + 1]);
+    EXPECT_EQ(helper("Invert_m4")(in(tie), det, Floating::dense(16)), StatusOk);
+    EXPECT_EQ(det(0, 0, 0), -15 * 0x1p-23F);
 }
 
 TEST(Fixed3d, TransformsGroupTheirTerms) {
@@ -652,25 +683,32 @@ struct Homogeneous {
 TEST(Fixed3d, HomogeneousTransformMarksBadVectorsAndGoesOn) {
     const Export function = helper("AffineTransform3DH_mva");
     const ScriptedCore core(4);
-    for (const Placement& placement : placements::all)
-        for (const int count : {9, 400}) {
-            const Homogeneous p(count, placement);
-            p.a.set(0, 3, 0, 1), p.a.set(0, 3, 3, 0);
-            const float lowest[] = {FLT_MIN, -FLT_MIN, 0, NAN, std::nextafter(FLT_MIN, 1.0F)}; // only the last passes
-            for (int n = 0; n < 5; ++n)
-                p.src.set(2 + n, 0, 0, lowest[n]), p.src.set(2 + n, 0, 1, 0), p.src.set(2 + n, 0, 2, 0);
+    for (const int mode : roundingModes)
+        for (const Placement& placement : placements::all)
+            for (const int count : {9, 400}) {
+                SCOPED_TRACE("mode " + std::to_string(mode) + ", count " + std::to_string(count));
+                const Homogeneous p(count, placement);
+                p.a.set(0, 3, 0, 1), p.a.set(0, 3, 3, 0);
+                const float lowest[] = {FLT_MIN, -FLT_MIN, 0, NAN,
+                                        std::nextafter(FLT_MIN, 1.0F)}; // only the last passes
+                for (int n = 0; n < 5; ++n)
+                    p.src.set(2 + n, 0, 0, lowest[n]), p.src.set(2 + n, 0, 1, 0), p.src.set(2 + n, 0, 2, 0);
 
-            const auto sum = [&](int n, int r) {
-                const auto t = [&](int k) { return p.a(0, r, k) * p.src(n, 0, k); };
-                return placement.elementGap == 0 ? (t(0) + t(1)) + (t(2) + p.a(0, r, 3))
-                                                 : t(0) + p.a(0, r, 3) + t(1) + t(2);
-            };
-            EXPECT_EQ(function.call(p.arguments()), StatusNearZeroDivisor);
-            EXPECT_TRUE(holds(
-                p.dst, [&](int n, int, int k) { return n >= 2 && n < 6 ? FLT_MAX : sum(n, k) * (1 / sum(n, 3)); }));
-            function(p.a, p.src, p.src, count);
-            EXPECT_TRUE(same(p.src.values(), p.dst.values())) << "in place";
-        }
+                const auto sum = [&](int n, int r) {
+                    const auto t = [&](int k) { return p.a(0, r, k) * p.src(n, 0, k); };
+                    return placement.elementGap == 0 ? (t(0) + t(1)) + (t(2) + p.a(0, r, 3))
+                                                     : t(0) + p.a(0, r, 3) + t(1) + t(2);
+                };
+                // Every thread of a team rounds in the caller's mode.
+                std::fesetround(mode);
+                EXPECT_EQ(function.call(p.arguments()), StatusNearZeroDivisor);
+                EXPECT_TRUE(holds(
+                    p.dst, [&](int n, int, int k) { return n >= 2 && n < 6 ? FLT_MAX : sum(n, k) * (1 / sum(n, 3)); }));
+                function(p.a, p.src, p.src, count);
+                std::fesetround(FE_TONEAREST);
+                EXPECT_TRUE(same(p.src.values(), p.dst.values())) << "in place";
+            }
+    EXPECT_GT(core.threadQueries(), 0);
 }
 
 TEST(Fixed3d, HomogeneousTransformChecksAndThreadsLikeOtherArrayOperations) {

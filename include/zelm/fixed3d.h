@@ -5,7 +5,9 @@
  * (v3a, ...) point n lies n * stride bytes from the first; any stride will do, and a count below 1 transforms nothing.
  *
  * Each arithmetic operation is rounded by itself in the caller's rounding mode, in the order that the formulas give;
- * sines and cosines are the C library's. Unless it says otherwise, a function checks nothing and returns StatusOk;
+ * sines and cosines are the C library's: sin and cos of the angle in double, rounded to float, for the rotations, and
+ * sinf and cosf of fovY / 2 for the projections from a field of view, so that their last bits can differ between the
+ * DLL and the Linux build. Unless it says otherwise, a function checks nothing and returns StatusOk;
  * degenerate input gives infinities or NaNs. A vector result may overwrite a source vector. An array form that may work
  * in place does so with pDst = pSrc and one stride for both, if its destination points do not overlap one another. */
 #ifndef ZELM_FIXED3D_H
@@ -75,9 +77,9 @@ ZelmStatus ZELM_API zelmLen_v4_32f(const float* pSrc, float* pDst);
  * to 2^-21: (0x1.e375f2p-4, 0x1.3abc5cp+6, 0x1.489a1ap+7, 0x1.6a2d48p+6) is divided by 0x1.96dcc6p+7, not by Len's
  * 0x1.96dcc2p+7, and each element of dst lies 2 units in the last place from its quotient by Len's. From about 2^-63
  * to 2^64 the true length of dst is within (n + 5) * 2^-25 of 1 rounding to nearest, and (n + 5) * 2^-24 in the other
- * modes. A longer vector gives zeros rounding to nearest or upward. A shorter one keeps its direction to rounding, but
- * its length is the true length over Len's result (1.00968 for (1e-22, 0, 0)). A zero vector, or rounding to nearest
- * one with no element above 2^-75, gives infinities, and NaNs for its zeros. */
+ * modes. A longer vector of finite elements gives zeros rounding to nearest or upward. A shorter one keeps its
+ * direction to rounding, but its length is the true length over Len's result (1.00968 for (1e-22, 0, 0)). A zero
+ * vector, or rounding to nearest one with no element above 2^-75, gives infinities, and NaNs for its zeros. */
 ZelmStatus ZELM_API zelmNormalize_v2_32f(const float* pSrc, float* pDst);
 ZelmStatus ZELM_API zelmNormalize_v3_32f(const float* pSrc, float* pDst);
 ZelmStatus ZELM_API zelmNormalize_v4_32f(const float* pSrc, float* pDst);
@@ -108,8 +110,9 @@ ZelmStatus ZELM_API zelmHermite_v4_32f(const float* pSrc1, const float* pTangent
                                        const float* pTangent2, float s, float* pDst);
 
 /* The point at s on the Catmull-Rom curve through four points, between src2 and src3: Hermite from src2 to src3 with
- * the tangents (src3 - src1) * 0.5 and (src4 - src2) * 0.5, so s = 0 and s = 1 give src2 and src2 - (src2 - src3) as
- * Hermite says. */
+ * the tangents (src3 - src1) * 0.5 and (src4 - src2) * 0.5, so where those are finite, s = 0 and s = 1 give src2 and
+ * src2 - (src2 - src3) as Hermite says. A difference that overflows, as src3 - src1 does for src1 = -FLT_MAX and
+ * src3 = FLT_MAX, makes its tangent infinite and both ends NaNs in that element. */
 ZelmStatus ZELM_API zelmInterpolationCatmullRom_v2_32f(const float* pSrc1, const float* pSrc2, const float* pSrc3,
                                                        const float* pSrc4, float s, float* pDst);
 ZelmStatus ZELM_API zelmInterpolationCatmullRom_v3_32f(const float* pSrc1, const float* pSrc2, const float* pSrc3,
@@ -120,7 +123,8 @@ ZelmStatus ZELM_API zelmInterpolationCatmullRom_v4_32f(const float* pSrc1, const
 /* dst = the identity. */
 ZelmStatus ZELM_API zelmIdentity_m4_32f(float* pDst);
 
-/* *pResult = 1 if src is exactly the identity (with zeros of either sign), otherwise 0. */
+/* *pResult = 1 if src is exactly the identity (with zeros of either sign), otherwise 0. Where the caller reads
+ * subnormals as zero, so does the comparison, and a subnormal counts as a zero. */
 ZelmStatus ZELM_API zelmIsIdentity_m4_32f(const float* pSrc, int* pResult);
 
 /* dst = src transposed, bit for bit. The two must not overlap. */
@@ -137,13 +141,15 @@ ZelmStatus ZELM_API zelmMulTranspose_m4_32f(const float* pSrc1, const float* pSr
 ZelmStatus ZELM_API zelmDet_m4_32f(const float* pSrc, float* pDst);
 
 /* dst = the inverse of src, which it may be, by Gauss-Jordan elimination whose pivot in row k is the element of that
- * row largest in magnitude among the columns not yet eliminated, the first of equals. Unless pDet is null, *pDet = the
- * product of the pivots with the sign of their permutation, a determinant formed unlike zelmDet_m4_32f's: rounding to
- * nearest, for elements uniform in [-1, 1] the two are equal in a fifth of matrices and differ by 1e-7 relative at the
- * median, by more than 5e-6 in one in a hundred, and by more still near singularity. A pivot below 12 * FLT_EPSILON (a
- * NaN is not) gives StatusSingular, a determinant of +0 and an untouched dst. That test is absolute: it refuses 1e-6
- * times the identity, and lets exactly singular matrices with elements of about 16 and more pass where rounding leaves
- * a last pivot above it. */
+ * row largest in magnitude among the columns not yet eliminated. Of equals it takes the first in a list of the columns
+ * that starts 0, 1, 2, 3 and in which each pivot's column changes places with the one at place k, not the lowest
+ * column: once row 0 = (0, 0, 1, 0) has made the list 2, 1, 0, 3, a tie in row 1 between columns 0 and 1 goes to
+ * column 1. Unless pDet is null, *pDet = the product of the pivots with the sign of their permutation, a determinant
+ * formed unlike zelmDet_m4_32f's: rounding to nearest, for elements uniform in [-1, 1] the two are equal in a fifth of
+ * matrices and differ by 1e-7 relative at the median, by more than 5e-6 in one in a hundred, and by more still near
+ * singularity. A pivot below 12 * FLT_EPSILON (a NaN is not) gives StatusSingular, a determinant of +0 and an untouched
+ * dst. That test is absolute: it refuses 1e-6 times the identity, and lets exactly singular matrices with elements of
+ * about 16 and more pass where rounding leaves a last pivot above it. */
 ZelmStatus ZELM_API zelmInvert_m4_32f(const float* pSrc, float* pDet, float* pDst);
 
 /* Scaling along the three axes, and translation. */
@@ -156,9 +162,10 @@ ZelmStatus ZELM_API zelmRotationY_m4_32f(float angle, float* pDst);
 ZelmStatus ZELM_API zelmRotationZ_m4_32f(float angle, float* pDst);
 
 /* Rotation about the 3-vector src, normalised as zelmNormalize_v3_32f does it, so its length should lie from about
- * 2^-63 to 2^64. Rounding to nearest or upward, a longer axis gives diag(c, c, c, 1) for the cosine c of the angle. A
- * shorter one gives the matrix of an axis whose length is about the true length over Len's result, not 1. A zero axis,
- * or rounding to nearest one with no element above 2^-75, gives infinities or NaNs in the upper left 3x3 block. */
+ * 2^-63 to 2^64. Rounding to nearest or upward, a longer axis of finite elements gives diag(c, c, c, 1) for the cosine
+ * c of the angle. A shorter one gives the matrix of an axis whose length is about the true length over Len's result,
+ * not 1. A zero axis, or rounding to nearest one with no element above 2^-75, gives infinities or NaNs in the upper
+ * left 3x3 block. */
 ZelmStatus ZELM_API zelmRotationAxis_v3m4_32f(const float* pSrc, float angle, float* pDst);
 
 /* Rotation by roll about z, then by pitch about x, then by yaw about y. */
@@ -172,7 +179,9 @@ ZelmStatus ZELM_API zelmLookAtLH_m4_32f(const float* pEye, const float* pAt, con
 ZelmStatus ZELM_API zelmLookAtRH_m4_32f(const float* pEye, const float* pAt, const float* pUp, float* pDst);
 
 /* Orthographic projection of a volume w wide and h high. Like all projections here, it maps x and y to [-1, 1] and
- * the distances zn and zf to the depths 0 and 1. */
+ * the distances zn and zf to the depths 0 and 1, in exact arithmetic. Rounded, a point on a bound can land a
+ * little off it: zelmAffineTransformCoord_m4v3_32f takes (0, 0, 3) to the depth 2^-25 by this matrix for w = h = 2,
+ * zn = 3 and zf = 10, and (0, 0, 10) to 1 + 2^-23 by zelmPerspectiveLH_m4_32f's. */
 ZelmStatus ZELM_API zelmOrthoLH_m4_32f(float w, float h, float zn, float zf, float* pDst);
 ZelmStatus ZELM_API zelmOrthoRH_m4_32f(float w, float h, float zn, float zf, float* pDst);
 
@@ -259,7 +268,7 @@ ZelmStatus ZELM_API zelmUnproject_m4v3a_32f(const float* pMat0, const float* pMa
  * above it takes COLUMN vectors (the translation is column 3) and has the usual strides and checks. Its work
  * estimate is 6 * count and its threshold 1984, so from count 331 it may run on threads; its results do not depend on
  * threads. dst may be src2 with the same strides, if its vectors do not overlap one another. Where |w| is not above
- * FLT_MIN, all three elements become FLT_MAX, the other vectors are still transformed, and the status is
+ * FLT_MIN (a NaN is not), all three elements become FLT_MAX, the other vectors are still transformed, and the status is
  * StatusNearZeroDivisor. Row r is summed as
  *   contiguous  (src1(r, 0) * x + src1(r, 1) * y) + (src1(r, 2) * z + src1(r, 3))
  *   otherwise   ((src1(r, 0) * x + src1(r, 3)) + src1(r, 1) * y) + src1(r, 2) * z
