@@ -31,11 +31,12 @@
  * where a result overflows or vanishes) are for rounding to nearest with neither flush to zero nor denormals as zero,
  * and a bound assumes that no intermediate result is subnormal or overflows unless the sentence names that range.
  * Outside them the same operations are carried out, each rounded in the caller's modes, and a header says what they
- * give only where it names the case. A test of a value against a tolerance compares its magnitude unless the header
- * names a sign. "Passes" and "above" mean strictly greater, and a work estimate, which can wrap to a negative number,
- * is compared as a signed one. Where two NaNs meet in one operation, the result carries the payload of one of them,
- * and which one can depend on the path that a call takes and on an element's place, unless a header says which: "the
- * same bits" in any two cases leaves that choice open.
+ * give only where it names the case; under denormals as zero, a comparison too can read a subnormal as zero. A test of
+ * a value against a tolerance compares its magnitude unless the header names a sign. "Passes" and "above" mean strictly
+ * greater, and a work estimate, which can wrap to a negative number, is compared as a signed one. Where two NaNs meet
+ * in one operation, the result carries the payload of one of them, and which one can depend on the path that a call
+ * takes and on an element's place, unless a header says which: "the same bits" in any two cases leaves that choice
+ * open.
  *
  * Threads. Every function may be called from any number of threads at once. An array call runs on a team of threads
  * when its work estimate, a number that each operation computes from its sizes and count in 32-bit arithmetic that
