@@ -186,6 +186,26 @@ TYPED_TEST(VectorAlgebra, MultipliesByAScaleOfZero) {
     }
 }
 
+// Products of -0 and 1 sum to -0 in the trees of lengths 3 to 6, which start from the first product, and to +0 in
+// the lanes of other lengths, which start from +0. Rounding toward -infinity, +0 + -0 is -0 too.
+TYPED_TEST(VectorAlgebra, KeepANegativeZeroOnlyInTrees) {
+    using T = TypeParam;
+    for (const std::string operation : {"DotProduct_vv", "DotProduct_vav", "DotProduct_vava"})
+        for (const Export& function : exportsOf<T>(operation))
+            for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_TOWARDZERO, FE_DOWNWARD})
+                for (const Placement& placement :
+                     {placements::dense, placements::aligned, placements::oddAddress, placements::strided})
+                    for (const int length : {1, 2, 3, 4, 5, 6, 7, 8, 9, 17}) {
+                        const Problem<T> p(operation, function.layout(), length, 9, placement);
+                        p.a.assign({-T(0)});
+                        p.b.assign({1});
+                        ASSERT_EQ(inRoundingMode(mode, [&] { return function.call(p.arguments()); }), StatusOk);
+                        const T zero = hasTree(length) || mode == FE_DOWNWARD ? -T(0) : T(0);
+                        ASSERT_TRUE(holds(p.dst, [&](int, int, int) { return zero; }))
+                            << function.name() << ", length " << length << ", rounding mode " << mode;
+                    }
+}
+
 TEST(VectorAlgebraAnswers, AlignedTriplesAreGroupedFromFiveOn) {
     const auto dots = [](int count, int team = 1) {
         const Problem<float> p("DotProduct_vava", Layout::Standard, 3, count, placements::aligned);
