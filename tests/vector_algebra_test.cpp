@@ -300,20 +300,45 @@ TEST(VectorAlgebraAnswers, NormsAreNotScaled) {
                                               0x1p-537, 0x1p-537, 0, 0, 0}));
 }
 
-// Rounding toward 0 or -infinity, a sum of squares that overflows is the largest float, and its root is about 1.8e19.
-TEST(VectorAlgebraAnswers, NormsOverflowToTheLargestNumberRoundingDown) {
-    const float elements[] = {1e20F, 0x1p64F, 1e-30F};
-    for (const int mode : {FE_TOWARDZERO, FE_DOWNWARD}) {
+// Rounding toward 0 or -infinity, a sum of squares that overflows is the largest number, whose root is about 1.8e19
+// in 32f, and a square below the least subnormal is 0: 2^-74.5 lies between 0x1.6a09e6p-75 and 0x1.6a09e8p-75, and
+// the square of 2^-537 is that least subnormal in 64f. Rounding upward, overflow is infinite and no square of a
+// nonzero element is 0, so the least subnormal has the root 2^-74.5 rounded up.
+TEST(VectorAlgebraAnswers, NormsOverflowAndVanishByRoundingMode) {
+    constexpr float infinite = std::numeric_limits<float>::infinity();
+    const float elements[] = {1e20F, 0x1p64F, 1e-30F, 0x1.6a09e6p-75F, 0x1.6a09e8p-75F};
+    const double wide[] = {1e155, 0x1p-537, 0x1.fffffffffffffp-538};
+    // The root of the largest float, which rounds to the same float down as to nearest.
+    const float largestRoot = static_cast<float>(std::sqrt(static_cast<long double>(0x1.fffffep127F)));
+    const double largestWideRoot = 0x1.fffffffffffffp511;
+    const struct {
+        int mode;
+        std::vector<float> norms;
+        std::vector<double> wideNorms;
+    } cases[] = {
+        {FE_TOWARDZERO, {largestRoot, largestRoot, 0, 0, 0x1.6a09e6p-75F}, {largestWideRoot, 0x1p-537, 0}},
+        {FE_DOWNWARD, {largestRoot, largestRoot, 0, 0, 0x1.6a09e6p-75F}, {largestWideRoot, 0x1p-537, 0}},
+        {FE_UPWARD,
+         {infinite, infinite, 0x1.6a09e8p-75F, 0x1.6a09e8p-75F, 0x1p-74F},
+         {std::numeric_limits<double>::infinity(), 0x1p-537, 0x1p-537}},
+    };
+    for (const auto& c : cases) {
         std::vector<float> norms(std::size(elements));
-        ASSERT_EQ(inRoundingMode(mode,
+        std::vector<double> wideNorms(std::size(wide));
+        ASSERT_EQ(inRoundingMode(c.mode,
                                  [&] {
                                      return zelmL2Norm_va_32f(elements, 4, 4, norms.data(), 1,
                                                               static_cast<int>(std::size(elements)));
                                  }),
                   StatusOk);
-        // The root of the largest float, which rounds to the same float down as to nearest.
-        const float largestRoot = static_cast<float>(std::sqrt(static_cast<long double>(0x1.fffffep127F)));
-        EXPECT_EQ(norms, (std::vector<float>{largestRoot, largestRoot, 0})) << "mode " << mode;
+        ASSERT_EQ(inRoundingMode(c.mode,
+                                 [&] {
+                                     return zelmL2Norm_va_64f(wide, 8, 8, wideNorms.data(), 1,
+                                                              static_cast<int>(std::size(wide)));
+                                 }),
+                  StatusOk);
+        EXPECT_EQ(norms, c.norms) << "mode " << c.mode;
+        EXPECT_EQ(wideNorms, c.wideNorms) << "mode " << c.mode;
     }
 }
 
