@@ -1,7 +1,10 @@
 // Add, Sub, and Mul by a constant: one operation per element.
+#include <cfenv>
 #include <cmath>
 #include <limits>
 #include <sstream>
+
+#include <xmmintrin.h>
 
 #include "support/fixture.h"
 
@@ -343,6 +346,50 @@ TYPED_TEST(ElementWise, GivesTheNanOfTheFirstTermOrOfEitherFactor) {
                     << extent.columns;
             }
     }
+}
+
+// The caller's rounding mode, flush to zero and denormals as zero reach every thread, so each element is still the one
+// operation that the test computes in the same modes. Elements near the ends of the range make the modes matter.
+TYPED_TEST(ElementWise, GiveOneOperationInTheCallersModes) {
+    using T = TypeParam;
+    constexpr unsigned flushToZero = 0x8000, denormalsAreZero = 0x0040;
+    const struct {
+        int rounding;
+        unsigned flags;
+    } modes[] = {{FE_TONEAREST, flushToZero | denormalsAreZero},
+                 {FE_UPWARD, flushToZero},
+                 {FE_TOWARDZERO, denormalsAreZero},
+                 {FE_DOWNWARD, 0}};
+    const T large = std::numeric_limits<T>::max() / 2, subnormal = std::numeric_limits<T>::denorm_min() * 12345,
+            small = std::sqrt(std::numeric_limits<T>::min()) / 3;
+    const T scales[] = {large, subnormal, small, T(4)};
+    const unsigned caller = _mm_getcsr();
+    for (const auto& mode : modes)
+        for (const Subject& subject : subjects<T>()) {
+            const int rows = subject.isOnVectors() ? 1 : 3;
+            std::vector<Extent> extents{{3, rows, 7}};
+            if (subject.group.estimate != nullptr)
+                extents.push_back({leastThreadedCount(subject, true, rows, 7), rows, 7});
+            const ScriptedCore core(3);
+            for (const Extent extent : extents)
+                for (const Placement& placement : {placements::dense, placements::strided}) {
+                    const Problem<T> problem(subject, extent, {placement, placement, placement});
+                    Random random(3);
+                    problem.a.fill([&](int n, int, int c) { return T(random.real()) * scales[(n + c) % 4]; });
+                    problem.b.fill([&](int n, int, int c) { return T(random.real()) * scales[(n + 2 * c + 1) % 4]; });
+                    std::fesetround(mode.rounding);
+                    _mm_setcsr(caller | mode.flags);
+                    const std::vector<T> values = problem.expected();
+                    const ZelmStatus status = subject.function.call(problem.arguments());
+                    _mm_setcsr(caller);
+                    std::fesetround(FE_TONEAREST);
+                    ASSERT_EQ(status, StatusOk) << subject.function.name();
+                    auto next = values.begin();
+                    ASSERT_TRUE(holds(problem.dst, [&](int, int, int) { return *next++; }))
+                        << subject.function.name() << " in rounding mode " << mode.rounding << " with MXCSR flags "
+                        << mode.flags << ", " << extent.count << " objects";
+                }
+        }
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 // Mul on two matrices, plain or transposed, single or in arrays.
 #include <algorithm>
 #include <cfenv>
+#include <cmath>
 #include <limits>
 #include <map>
+
+#include <xmmintrin.h>
 
 #include "support/fixture.h"
 
@@ -148,11 +151,23 @@ TYPED_TEST(MatrixProducts, SumOnlyTheDocumentedRowsEvenOdd) {
 // Rounding toward -infinity, +0 + -0 is -0, so every sum keeps it.
 TYPED_TEST(MatrixProducts, KeepANegativeZeroOnlyAtFixedOrders) {
     using T = TypeParam;
-    for (const int mode : {FE_TONEAREST, FE_DOWNWARD})
+    for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_TOWARDZERO, FE_DOWNWARD})
         for (const Product& product : allProducts<T>())
-            for (const ProductSizes sizes :
-                 {square(2), square(3), square(4), square(5), square(6), square(7), {3, 3, 4}, {4, 3, 4}, {4, 3, 3}})
-                for (const Placement placement : {placements::dense, placements::strided}) {
+            for (const ProductSizes sizes : {square(1),
+                                             square(2),
+                                             square(3),
+                                             square(4),
+                                             square(5),
+                                             square(6),
+                                             square(7),
+                                             {3, 3, 4},
+                                             {4, 3, 4},
+                                             {4, 3, 3},
+                                             {5, 1, 3},
+                                             {9, 2, 5},
+                                             {6, 3, 2}})
+                for (const Placement placement :
+                     {placements::dense, placements::strided, placements::oddAddress, Placement{.address = 8}}) {
                     const ProductProblem<T> p(product, sizes, placement, 1);
                     p.a.assign({-T(0)});
                     p.b.assign({1});
@@ -216,6 +231,50 @@ TYPED_TEST(MatrixProducts, ReadASharedFactorBeforeAnyThreadOverwritesIt) {
     }
 }
 
+// Each thread of a team sums in the caller's rounding mode, flush to zero and denormals as zero, in the same order
+// as the caller's thread would, in shares of odd and even lengths. Small factors make subnormal products.
+TYPED_TEST(MatrixProducts, SumInTheCallersModesOnEveryThread) {
+    using T = TypeParam;
+    constexpr unsigned flushToZero = 0x8000, denormalsAreZero = 0x0040;
+    const struct {
+        int rounding;
+        unsigned flags;
+    } modes[] = {{FE_TONEAREST, denormalsAreZero},
+                 {FE_UPWARD, flushToZero},
+                 {FE_TOWARDZERO, flushToZero | denormalsAreZero},
+                 {FE_DOWNWARD, 0}};
+    const T small = std::sqrt(std::numeric_limits<T>::min()) / 4;
+    const unsigned caller = _mm_getcsr();
+    int next = 0;
+    for (const Product& product : allProducts<T>()) {
+        if (!product.function.takesCount())
+            continue;
+        for (const ProductSizes sizes : {square(3), square(5), square(6), square(7), {5, 3, 2}})
+            for (const Placement placement : {placements::dense, placements::strided}) {
+                const auto& mode = modes[next++ % std::size(modes)];
+                const bool contiguous = product.function.layout() != Layout::PerElement && placement.elementGap == 0;
+                const int count = firstThreadedCount(product, sizes, contiguous) + next % 3;
+                const ProductProblem<T> p(product, sizes, placement, count);
+                Random random(5);
+                p.a.fill([&](int n, int r, int c) { return T(random.real()) * ((n + r + c) % 4 == 0 ? T(1) : small); });
+                p.b.fill([&](int n, int r, int c) { return T(random.real()) * ((n + r * c) % 3 == 0 ? T(1) : small); });
+                const ScriptedCore core(3);
+                std::fesetround(mode.rounding);
+                _mm_setcsr(caller | mode.flags);
+                std::vector<T> wanted;
+                p.dst.forEach([&](int n, int r, int c) { wanted.push_back(p(n, r, c)); });
+                const ZelmStatus status = product.function.call(p.arguments());
+                _mm_setcsr(caller);
+                std::fesetround(FE_TONEAREST);
+                ASSERT_EQ(status, StatusOk);
+                auto element = wanted.begin();
+                ASSERT_TRUE(holds(p.dst, [&](int, int, int) { return *element++; }))
+                    << product.function.name() << ", " << sizes.rows << " x " << sizes.inner << " x " << sizes.columns
+                    << ", " << count << " objects, rounding mode " << mode.rounding << ", MXCSR flags " << mode.flags;
+            }
+    }
+}
+
 TYPED_TEST(MatrixProducts, CheckTheirArguments) {
     for (const Product& product : allProducts<TypeParam>()) {
         ProductProblem<TypeParam> p(product, {2, 3, 4}, {}, 1);
@@ -237,7 +296,7 @@ TYPED_TEST(MatrixProducts, UseThreadsAboveTheirThresholds) {
     constexpr ProductSizes sizes{6, 4, 12}; // two arrays of these meet every threshold exactly
     for (const Product& product : allProducts<TypeParam>())
         for (const bool contiguous : {true, false}) {
-            if (!product.function.takesCount() || (!contiguous && product.function.layout() != Layout::Standard))
+            if (!product.function.takesCount() || (!contiguous && product.function.layout() == Layout::PerElement))
                 continue;
             const Placements at{placements::dense, contiguous ? placements::dense : placements::strided, {}};
             std::vector<Problem> problems;

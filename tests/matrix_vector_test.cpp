@@ -188,14 +188,16 @@ TYPED_TEST(MatrixVector, SumsInThePromisedOrder) {
 // Rounding toward -infinity, +0 + -0 is -0, in the expected sums too.
 TYPED_TEST(MatrixVector, KeepsNegativeZeroOnlyInTrees) {
     forEachProduct<TypeParam>([](const std::string& operation, const Export& function) {
-        for (const int mode : {FE_TONEAREST, FE_DOWNWARD})
-            for (const int order : {2, 3}) {
-                const Problem<TypeParam> p(operation, function.layout(), {order, order}, 3);
-                p.a.assign({-0.0});
-                p.x.assign({1});
-                p.y.assign({-0.0});
-                EXPECT_TRUE(inRoundingMode(mode, [&] { return p.isSolvedBy(function); }));
-            }
+        for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_TOWARDZERO, FE_DOWNWARD})
+            for (const Placement& placement :
+                 {placements::dense, placements::oddAddress, placements::strided, Placement{.address = 8}})
+                for (const int order : {1, 2, 3, 4, 5, 6, 7, 9}) {
+                    const Problem<TypeParam> p(operation, function.layout(), {order, order}, 5, placement);
+                    p.a.assign({-0.0});
+                    p.x.assign({1});
+                    p.y.assign({-0.0});
+                    EXPECT_TRUE(inRoundingMode(mode, [&] { return p.isSolvedBy(function); }));
+                }
     });
 }
 

@@ -1,5 +1,6 @@
 // Copy, Extract, LoadIdentity and Transpose.
 #include <algorithm>
+#include <cfenv>
 #include <numeric>
 
 #include "support/fixture.h"
@@ -40,9 +41,12 @@ struct Move {
     bool transposes;
     Arguments arguments;
 
-    // Compares in memory, since a NaN that passes through the x87 turns quiet.
+    // Compares in memory, since a NaN that passes through the x87 turns quiet. A signalling NaN that any arithmetic
+    // touched would also raise FE_INVALID.
     void expectMoved() const {
+        std::feclearexcept(FE_ALL_EXCEPT);
         ASSERT_EQ(function.call(arguments), StatusOk) << function.name();
+        EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << function.name() << " raises a flag";
         int wrong = 0;
         dst.forEach([&](int n, int r, int c) {
             const std::byte* source = transposes ? src.address(n, c, r) : src.address(n, r, c);

@@ -186,6 +186,26 @@ TYPED_TEST(VectorAlgebra, MultipliesByAScaleOfZero) {
     }
 }
 
+// Products of -0 and 1 sum to -0 in the trees of lengths 3 to 6, which start from the first product, and to +0 in
+// the lanes of other lengths, which start from +0. Rounding toward -infinity, +0 + -0 is -0 too.
+TYPED_TEST(VectorAlgebra, KeepANegativeZeroOnlyInTrees) {
+    using T = TypeParam;
+    for (const std::string operation : {"DotProduct_vv", "DotProduct_vav", "DotProduct_vava"})
+        for (const Export& function : exportsOf<T>(operation))
+            for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_TOWARDZERO, FE_DOWNWARD})
+                for (const Placement& placement :
+                     {placements::dense, placements::aligned, placements::oddAddress, placements::strided})
+                    for (const int length : {1, 2, 3, 4, 5, 6, 7, 8, 9, 17}) {
+                        const Problem<T> p(operation, function.layout(), length, 9, placement);
+                        p.a.assign({-T(0)});
+                        p.b.assign({1});
+                        ASSERT_EQ(inRoundingMode(mode, [&] { return function.call(p.arguments()); }), StatusOk);
+                        const T zero = hasTree(length) || mode == FE_DOWNWARD ? -T(0) : T(0);
+                        ASSERT_TRUE(holds(p.dst, [&](int, int, int) { return zero; }))
+                            << function.name() << ", length " << length << ", rounding mode " << mode;
+                    }
+}
+
 TEST(VectorAlgebraAnswers, AlignedTriplesAreGroupedFromFiveOn) {
     const auto dots = [](int count, int team = 1) {
         const Problem<float> p("DotProduct_vava", Layout::Standard, 3, count, placements::aligned);
@@ -280,20 +300,45 @@ TEST(VectorAlgebraAnswers, NormsAreNotScaled) {
                                               0x1p-537, 0x1p-537, 0, 0, 0}));
 }
 
-// Rounding toward 0 or -infinity, a sum of squares that overflows is the largest float, and its root is about 1.8e19.
-TEST(VectorAlgebraAnswers, NormsOverflowToTheLargestNumberRoundingDown) {
-    const float elements[] = {1e20F, 0x1p64F, 1e-30F};
-    for (const int mode : {FE_TOWARDZERO, FE_DOWNWARD}) {
+// Rounding toward 0 or -infinity, a sum of squares that overflows is the largest number, whose root is about 1.8e19
+// in 32f, and a square below the least subnormal is 0: 2^-74.5 lies between 0x1.6a09e6p-75 and 0x1.6a09e8p-75, and
+// the square of 2^-537 is that least subnormal in 64f. Rounding upward, overflow is infinite and no square of a
+// nonzero element is 0, so the least subnormal has the root 2^-74.5 rounded up.
+TEST(VectorAlgebraAnswers, NormsOverflowAndVanishByRoundingMode) {
+    constexpr float infinite = std::numeric_limits<float>::infinity();
+    const float elements[] = {1e20F, 0x1p64F, 1e-30F, 0x1.6a09e6p-75F, 0x1.6a09e8p-75F};
+    const double wide[] = {1e155, 0x1p-537, 0x1.fffffffffffffp-538};
+    // The root of the largest float, which rounds to the same float down as to nearest.
+    const float largestRoot = static_cast<float>(std::sqrt(static_cast<long double>(0x1.fffffep127F)));
+    const double largestWideRoot = 0x1.fffffffffffffp511;
+    const struct {
+        int mode;
+        std::vector<float> norms;
+        std::vector<double> wideNorms;
+    } cases[] = {
+        {FE_TOWARDZERO, {largestRoot, largestRoot, 0, 0, 0x1.6a09e6p-75F}, {largestWideRoot, 0x1p-537, 0}},
+        {FE_DOWNWARD, {largestRoot, largestRoot, 0, 0, 0x1.6a09e6p-75F}, {largestWideRoot, 0x1p-537, 0}},
+        {FE_UPWARD,
+         {infinite, infinite, 0x1.6a09e8p-75F, 0x1.6a09e8p-75F, 0x1p-74F},
+         {std::numeric_limits<double>::infinity(), 0x1p-537, 0x1p-537}},
+    };
+    for (const auto& c : cases) {
         std::vector<float> norms(std::size(elements));
-        ASSERT_EQ(inRoundingMode(mode,
+        std::vector<double> wideNorms(std::size(wide));
+        ASSERT_EQ(inRoundingMode(c.mode,
                                  [&] {
                                      return zelmL2Norm_va_32f(elements, 4, 4, norms.data(), 1,
                                                               static_cast<int>(std::size(elements)));
                                  }),
                   StatusOk);
-        // The root of the largest float, which rounds to the same float down as to nearest.
-        const float largestRoot = static_cast<float>(std::sqrt(static_cast<long double>(0x1.fffffep127F)));
-        EXPECT_EQ(norms, (std::vector<float>{largestRoot, largestRoot, 0})) << "mode " << mode;
+        ASSERT_EQ(inRoundingMode(c.mode,
+                                 [&] {
+                                     return zelmL2Norm_va_64f(wide, 8, 8, wideNorms.data(), 1,
+                                                              static_cast<int>(std::size(wide)));
+                                 }),
+                  StatusOk);
+        EXPECT_EQ(norms, c.norms) << "mode " << c.mode;
+        EXPECT_EQ(wideNorms, c.wideNorms) << "mode " << c.mode;
     }
 }
 

@@ -10,6 +10,8 @@
  *                        multiples of 16 bytes, with both objectStrides multiples of 16; work estimate
  *                        2 x len x count, threshold 40000
  *   L2Norm_va_32f(_L)    length 5; work estimate len x count, threshold 20000
+ * The other array exports may run on threads too, which changes only the exception flags that reach the caller
+ * (base.h), so their work estimates are left out.
  *
  * "dst may be a source" means the same addresses and strides; any overlap not named gives unspecified results.
  * Only the argument checks can fail. */
@@ -76,7 +78,9 @@ ZelmStatus ZELM_API zelmDotProduct_vava_64f_P(const double* const* src1, int src
  * 1.1e-19 (1.5e-154) has a subnormal square, which can lose bits; and an element of at most 2^-75, about 2.6e-23,
  * in 32f (below 2^-537.5, about 1.57e-162, in 64f) has a square of 0 and adds nothing: the 32f norm of (1e20) is
  * infinite and that of (1e-30) is 0. Rounding toward 0 or -infinity, a sum that overflows is the largest finite
- * number instead, so the norm of (1e20) is about 1.8e19 in 32f. */
+ * number instead, so the norm of (1e20) is about 1.8e19 in 32f, and an element below 2^-74.5, about 3.7e-23, in 32f
+ * (below 2^-537, about 2.2e-162, in 64f) has a square of 0. Rounding upward, the norm is infinite once the sum
+ * overflows, as to nearest, but only an element of 0 has a square of 0: the 32f norm of (1e-30) is about 3.7e-23. */
 
 /* *dst = sqrt(sum of src[k] * src[k]) */
 ZelmStatus ZELM_API zelmL2Norm_v_32f(const float* src, int srcElementStride, float* dst, int len);
