@@ -1,4 +1,6 @@
 // EigenValuesSym and EigenValuesVectorsSym.
+#include <xmmintrin.h>
+
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
@@ -412,9 +414,10 @@ double orthogonalityError(const Call<T>& call) {
     return largest;
 }
 
-// Tridiagonal and dense random matrices of norm near 1 drop nothing, so the sharp bound holds for them. The others
-// have columns that become small in the reduction; they keep only the bound that holds for every input. The vectors
-// are orthonormal in every case.
+// Tridiagonal and dense random matrices drop nothing, so the sharp bounds hold for them. The others have columns that
+// become small in the reduction; they keep only the bound that holds for every input. The vectors are orthonormal in
+// every case. Near the overflow limit more sweeps are needed, and the figures are wider; subnormal elements, with
+// or without flush to zero and denormals as zero, keep the bound for every input.
 TYPED_TEST(SymmetricEigen, KeepsTheBoundOfEachKindOfMatrix) {
     using T = TypeParam;
     const double rootEps = std::sqrt(eps<T>);
@@ -435,47 +438,63 @@ TYPED_TEST(SymmetricEigen, KeepsTheBoundOfEachKindOfMatrix) {
              return (i == j ? 1 : 0) + std::copysign(i == j ? 1e-4 : 1e-5, r.real());
          }},
     };
-    for (const auto& kind : kinds)
-        for (const int n : {3, 5, 8, 17, 30}) {
-            Random random(n);
-            Square a(n);
-            for (int row = 0; row < n; ++row)
-                for (int column = 0; column <= row; ++column)
-                    a(row, column) = a(column, row) = T(kind.element(random, row, column, rootEps));
-            const Numbers expected = jacobiEigenvalues(a);
-            const double norm = std::max(expected.front(), -expected.back()), scale = std::max(1.0, norm);
-            for (const auto& [mode, modeName] : roundingModes)
-                for (const Road& road : roads<T>()) {
-                    SCOPED_TRACE(std::string(kind.name) + ", order " + std::to_string(n) + ", " + road.name() +
-                                 ", rounding " + modeName);
-                    const Call<T> call(road, {a});
-                    const ZelmStatus status = inRoundingMode(mode, [&] { return call.run(); });
-                    ASSERT_TRUE(status == StatusOk || status == StatusSingular);
-                    const bool nearest = mode == FE_TONEAREST;
-                    expectWithinTheBound(call, expected);
-                    if (kind.dropsNothing)
-                        expectWithinTheBound(call, expected, (nearest ? 40 : 16 * n) * eps<T> * scale);
-                    if (road.withVectors) {
-                        EXPECT_LE(orthogonalityError(call), (nearest ? 4 : 16) * n * eps<T>);
-                    }
-                }
-        }
+    constexpr unsigned flushToZero = 0x8000, denormalsAreZero = 0x40;
+    const double huge = sizeof(T) == 4 ? 1e17 : 1e152, tiny = std::numeric_limits<T>::min() / 4;
+    for (const double scale : {1.0, huge, tiny})
+        for (const auto& kind : kinds)
+            for (const int n : {3, 5, 8, 17, 30}) {
+                Random random(n);
+                Square a(n);
+                for (int row = 0; row < n; ++row)
+                    for (int column = 0; column <= row; ++column)
+                        a(row, column) = a(column, row) = T(T(kind.element(random, row, column, rootEps)) * scale);
+                const Numbers expected = jacobiEigenvalues(a);
+                const double norm = std::max(expected.front(), -expected.back()), unit = std::max(1.0, norm);
+                for (const auto& [mode, modeName] : roundingModes)
+                    for (const unsigned bits : {0u, flushToZero | denormalsAreZero})
+                        for (const Road& road : roads<T>()) {
+                            if (bits != 0 && scale != tiny)
+                                continue;
+                            SCOPED_TRACE(std::string(kind.name) + ", order " + std::to_string(n) + ", " + road.name() +
+                                         ", rounding " + modeName + ", scale " + std::to_string(scale) + ", flush " +
+                                         std::to_string(bits));
+                            const Call<T> call(road, {a});
+                            const unsigned modes = _mm_getcsr();
+                            _mm_setcsr(modes | bits);
+                            const ZelmStatus status = inRoundingMode(mode, [&] { return call.run(); });
+                            _mm_setcsr(modes);
+                            if (scale == huge && status == StatusNoConvergence)
+                                continue;
+                            ASSERT_TRUE(status == StatusOk || status == StatusSingular);
+                            const bool nearest = mode == FE_TONEAREST;
+                            expectWithinTheBound(call, expected);
+                            if (kind.dropsNothing && scale != tiny)
+                                expectWithinTheBound(call, expected,
+                                                     (nearest ? 40 : (scale == huge ? 32 : 16) * n) * eps<T> * unit);
+                            if (road.withVectors) {
+                                const double figure = scale == huge ? (nearest ? 8 : 100) : (nearest ? 4 : 16);
+                                EXPECT_LE(orthogonalityError(call), figure * n * eps<T>);
+                            }
+                        }
+            }
 }
 
 // A step whose square root of the column's squares comes within eps of the subdiagonal element a drops the rest of
 // the column, t, as the test for an empty column would. In 32f the sum and the root round in the element type,
-// except in the matrix-array vector operations, which sum in doubles. Whatever drops, it stays below
-// 2 eps (1 + |a| + order a^2) in every rounding mode.
+// except in the matrix-array vector operations, which sum in doubles; there the sum still rounds away squares below
+// half an ulp of a^2, far above 2 eps a once a is large. Whatever drops, it stays below 2 eps (1 + |a| + order a^2)
+// in every rounding mode.
 TEST(SymmetricEigenBits, DropWhatTheSquareRootRoundsAway) {
     const double e = eps<float>;
     const struct {
         double a, squares;
-        bool roundedAway;
+        bool roundedAway, inDoublesToo;
     } cases[] = {
-        {0x1p40, 1.45 * e * 0x1p80, true},
-        {1.99, 6.9 * e, true},
-        {0x1p40, 2 * e * (1 + 0x1p40 + 3 * 0x1p80), false},
-        {1.99, 2 * e * (1 + 1.99 + 3 * 1.99 * 1.99), false},
+        {0x1p40, 1.45 * e * 0x1p80, true, false},
+        {1.99, 6.9 * e, true, false},
+        {0x1p40, 0.9 * 0x1p-53 * 0x1p80, true, true}, // far above 2 eps a
+        {0x1p40, 2 * e * (1 + 0x1p40 + 3 * 0x1p80), false, false},
+        {1.99, 2 * e * (1 + 1.99 + 3 * 1.99 * 1.99), false, false},
     };
     for (const auto& known : cases) {
         const float a = float(known.a), t = float(std::sqrt(known.squares)), c = float(std::sqrt(2.0) * a);
@@ -491,7 +510,8 @@ TEST(SymmetricEigenBits, DropWhatTheSquareRootRoundsAway) {
                 const bool dropped = status == withoutStatus && call.valuesOf() == without.valuesOf() &&
                                      call.vectors.values() == without.vectors.values();
                 const bool inElementType = road.withVectors != road.onArrays;
-                EXPECT_EQ(dropped, known.roundedAway && inElementType);
+                const bool testsTheRoot = road.withVectors || road.onArrays;
+                EXPECT_EQ(dropped, known.roundedAway && (known.inDoublesToo ? testsTheRoot : inElementType));
             });
         }
     }

@@ -19,7 +19,8 @@
  *   - the squares below the diagonal, a^2 among them, sum to at most eps (the matrix-array operations);
  *   - the square root of that sum comes within eps of a (all but zelmEigenValuesSym_m). The sum and the root round,
  *     so in the element type this drops squares up to about eps (2 |a| + order a^2): in 32f 1.45 eps a^2 beside
- *     a = 2^40, and 6.9 eps beside a = 1.99. In doubles it drops squares up to about 2 eps |a|.
+ *     a = 2^40, and 6.9 eps beside a = 1.99. In doubles it drops squares up to about 2 eps |a| + 2^-53 order a^2,
+ *     which beside a = 2^40 is 0.9 2^-53 a^2, far above 2 eps |a|.
  * Contiguous calls of zelmEigenValuesVectorsSym_ma_32f_L compare the sums and the root of a step with 2^-52
  * instead. In every operation and rounding mode, what one step drops sums to less than 2 eps (1 + |a| + order a^2).
  *
@@ -27,11 +28,16 @@
  * 40 eps max(1, |src|) when the reduction drops nothing: for tridiagonal matrices, for instance, and in tests for
  * dense random ones of norm near 1, of orders up to 120. Graded, nearly diagonal and clustered matrices, and those
  * with a multiple eigenvalue, have columns that become small enough to drop, and can be off by several sqrt(eps)
- * |src| (up to 6 in tests). In the other rounding modes the error grows with the order: in tests up to order 60
- * it stays within 16 order eps max(1, |src|) for matrices without drops. For every input and in every rounding mode the
- * error is within 3 order (1 + |src|) sqrt(eps). The vectors are orthonormal whatever was dropped: in tests every
+ * max(1, |src|): up to 6 in tests of such matrices up to order 40, and up to order / 2 where every column holds
+ * elements just below sqrt(eps) beside a subdiagonal element near 1. In the other rounding modes the error grows
+ * with the order: in tests up to order 60 it stays within 16 order eps max(1, |src|) for matrices without drops and
+ * of norm near 1. Whenever a call returns StatusOk or StatusSingular, for every finite input below the limits
+ * above, in every rounding mode and with flush to zero or denormals as zero, the error is within
+ * 3 order (1 + |src|) sqrt(eps). The vectors are orthonormal whatever was dropped: in tests of norms up to 10 every
  * element of transpose(vectors) * vectors - I is within 4 order eps rounding to nearest, and 16 order eps in the other
- * modes.
+ * modes. A larger norm needs more sweeps of the iteration, and each adds to these errors: in tests near the limits
+ * above they stay within 32 order eps |src| for the error without drops in the other modes, and within 8 and 100 order
+ * eps for the orthogonality.
  *
  * Failures. An array stops at its first failing matrix: the matrices before it are done, and the later ones are not
  * written. On threads each share stops at its own first failure instead, the call returns the status of one of
