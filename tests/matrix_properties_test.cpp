@@ -273,11 +273,12 @@ TEST(MatrixPropertyBits, DetInDoublePrecision) {
                         << function.name() << ", order " << order << ", object " << n << ": " << spoilt[n];
                 }
             }
-    for (const Export& function : bothShapes<double>("Det")) {
-        const Operand<double> a(matrixForm(function), function.layout(), {3, 4, 4}, strided);
-        for (const double det : resultsOf(function, a.assign(withLargeLastMinor<double>(4))))
-            EXPECT_EQ(det, 1) << function.name();
-    }
+    for (const Export& function : bothShapes<double>("Det"))
+        for (const Placement& placement : {dense, strided}) {
+            const Operand<double> a(matrixForm(function), function.layout(), {3, 4, 4}, placement);
+            for (const double det : resultsOf(function, a.assign(withLargeLastMinor<double>(4))))
+                EXPECT_EQ(det, 1) << function.name();
+        }
 }
 
 TEST(MatrixPropertyBits, Trace) {
