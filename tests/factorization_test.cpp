@@ -382,12 +382,13 @@ TYPED_TEST(Factorization, QRHasKnownAnswers) {
 }
 
 // Rounded to nearest, a sum of squares that overflows leaves a reflector with a vector of zeros, which only negates
-// the nonzero entries of the diagonal's row, and turns one above half the largest value into an infinity.
+// the nonzero entries of the diagonal's row, and turns one above half the largest value into an infinity. Below that
+// row, adding the zero multiple of the reflector turns -0 into +0 when its sign differs.
 TYPED_TEST(Factorization, QRColumnsWhoseSumsOfSquaresOverflow) {
     using T = TypeParam;
     const T inf = std::numeric_limits<T>::infinity(), nan = std::numeric_limits<T>::quiet_NaN(), z = -0.0;
     const bool single = sizeof(T) == 4;
-    const T big = single ? 2e19 : 2e154, half = std::numeric_limits<T>::max() / 2;
+    const T big = single ? 2e19 : 2e154, tall = single ? 8e18 : 8e153, half = std::numeric_limits<T>::max() / 2;
     const T above = single ? 2e38 : 1e308, huge = single ? 1.71e38 : 1e308;
     const struct {
         int width, height;
@@ -395,6 +396,8 @@ TYPED_TEST(Factorization, QRColumnsWhoseSumsOfSquaresOverflow) {
     } cases[] = {
         {1, 3, {big, big, big}, {-big, 0, 0}}, // not -sqrt(3) big
         {1, 3, {-big, big, big}, {big, z, z}},
+        {1, 7, std::vector<T>(7, tall), {-tall, 0, 0, 0, 0, 0, 0}}, // seven squares of 6.4e37 pass 3.4e38
+        {2, 2, {big, -1, big, z}, {-big, 1, 0, 0}},
         {1, 3, {huge, huge, huge}, {-inf, 0, 0}},
         {1, 2, {half, big}, {-half, 0}},
         {1, 2, {std::nextafter(half, inf), big}, {-inf, 0}},
@@ -424,6 +427,26 @@ bool isThreaded(const Setting& s, int count);
 // A call from inside the caller's own parallel region runs on a team, and leaves the buffer alone. Where the library
 // shares the caller's OpenMP runtime, the team is the caller alone and stops where a lone caller stops; the DLL has a
 // runtime of its own, which does not see the caller's region.
+// Applying the first reflector to the second column adds 3e38 and 0.41e38 and overflows, although R is finite.
+TEST(FactorizationBits, QRReflectionsOverflowWhileSumsOfSquaresAreFinite) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<float> a{1, 3e38F, 1, 1e38F, 0, 0},
+        secondColumn{-std::numeric_limits<float>::infinity(), nan, nan};
+    for (const auto& operation : qrDecompositions)
+        for (const Export& function : exportsOf<float>(operation))
+            for (const Placement& placement : {placements::dense, placements::strided}) {
+                const Call<float> call({operation, function, placement, 2, 3});
+                call.a.assign(a);
+                SCOPED_TRACE(call.s);
+                ASSERT_EQ(call.run(), StatusOk);
+                call.result.forEach([&](int n, int r, int c) {
+                    const float found = call.result(n, r, c), wanted = secondColumn[r];
+                    EXPECT_TRUE(c == 0 || (std::isnan(wanted) ? std::isnan(found) : sameBits(found, wanted)))
+                        << "object " << n << " has " << found << " at (" << r << ", " << c << ")";
+                });
+            }
+}
+
 TYPED_TEST(Factorization, QRInsideTheCallersParallelRegion) {
     using T = TypeParam;
     const auto visit = [](Setting s) {

@@ -233,8 +233,20 @@ TYPED_TEST(MatrixProperties, DeterminantOfANaNByEliminationIsZero) {
             }
 }
 
+// A matrix of determinant 1 whose last two rows have the minor 1e40 in their first two columns.
+template <class T>
+std::vector<T> withLargeLastMinor(int order) {
+    std::vector<T> elements(order * order);
+    elements[(order - 2) * order] = elements[(order - 1) * order + 1] = T(1e20);
+    elements[2] = elements[order + 3] = T(1e-20);
+    for (int r = 2; r < order - 2; ++r)
+        elements[r * order + r + 2] = 1;
+    return elements;
+}
+
 // Contiguous floats of orders 3 to 6 form the determinant in double, apart from arrays of order 3 and pairs of
-// aligned ones of order 4. Products of 1e40 that cancel give 0 in double and NaN in floats.
+// aligned ones of order 4. Products of 1e40 that cancel give 0 in double and NaN in floats. From order 4 on, minors
+// of the last rows are rounded to float on the way, and one of 1e40 overflows.
 TEST(MatrixPropertyBits, DetInDoublePrecision) {
     constexpr float big = 1e20F;
     for (const Export& function : bothShapes<float>("Det"))
@@ -244,6 +256,8 @@ TEST(MatrixPropertyBits, DetInDoublePrecision) {
                 elements[0] = elements[1] = elements[order] = elements[order + 1] = big;
                 const Operand<float> a(matrixForm(function), function.layout(), {5, order, order}, placement);
                 const auto found = resultsOf(function, a.assign(elements));
+                const auto spoilt = order > 3 ? resultsOf(function, a.assign(withLargeLastMinor<float>(order)))
+                                              : std::vector<float>(5, NAN);
                 const bool contiguous = placement.elementGap == 0 && function.layout() != Layout::PerElement;
                 const bool plainArray = function.name() == "zelmDet_ma_32f";
                 bool alignedRows = true;
@@ -255,8 +269,16 @@ TEST(MatrixPropertyBits, DetInDoublePrecision) {
                     const bool inDouble = contiguous && !(plainArray && order == 3) && !inPair;
                     EXPECT_TRUE(inDouble ? sameBits(found[n], 0.0F) : std::isnan(found[n]))
                         << function.name() << ", order " << order << ", object " << n << ": " << found[n];
+                    EXPECT_TRUE(!inDouble || std::isnan(spoilt[n]))
+                        << function.name() << ", order " << order << ", object " << n << ": " << spoilt[n];
                 }
             }
+    for (const Export& function : bothShapes<double>("Det"))
+        for (const Placement& placement : {dense, strided}) {
+            const Operand<double> a(matrixForm(function), function.layout(), {3, 4, 4}, placement);
+            for (const double det : resultsOf(function, a.assign(withLargeLastMinor<double>(4))))
+                EXPECT_EQ(det, 1) << function.name();
+        }
 }
 
 TEST(MatrixPropertyBits, Trace) {
