@@ -675,6 +675,69 @@ TYPED_TEST(GeneralEigen, TellsLeftOnArraysFromLeftOnOneMatrixAtTinyScales) {
     }
 }
 
+// Beyond their last digits: in 64f, EigenValuesVectors on one matrix and on arrays give some vectors of opposite
+// sign, and Left at tiny scales some eigenvalues of another kind. Left also tells the two apart on an infinity.
+TYPED_TEST(GeneralEigen, TellsTheShapesApartBeyondTheLastDigits) {
+    using T = TypeParam;
+    const Problem<T> one(left, exportOf<T>(left + "_m"), 2, 1, byRows({1, INFINITY, 2, 3}));
+    const Problem<T> array(left, exportOf<T>(left + "_ma"), 2, 1, byRows({1, INFINITY, 2, 3}));
+    ASSERT_EQ(one.run(), StatusOk);
+    ASSERT_EQ(array.run(), StatusOk);
+    EXPECT_TRUE(one.im(0, 0, 0) == 0 && std::isnan(array.im(0, 0, 0)));
+    if (sizeof(T) == 4)
+        return;
+    int oppositeVectors = 0, otherKinds = 0;
+    for (int k = 0; k < 40; ++k) {
+        const int n = 3 + k % 4;
+        Random random(k + 1);
+        std::vector<double> a(n * n);
+        for (double& entry : a)
+            entry = random.real();
+        for (const auto& operation : {both, left}) {
+            const double scale = operation == both ? 1 : 1e-20;
+            const Problem<T> single(operation, exportOf<T>(operation + "_m"), n, 1, byRows(a, scale));
+            const Problem<T> many(operation, exportOf<T>(operation + "_ma"), n, 1, byRows(a, scale));
+            ASSERT_EQ(single.run(), StatusOk);
+            ASSERT_EQ(many.run(), StatusOk);
+            for (int i = 0; i < n; ++i)
+                otherKinds += (single.im(0, 0, i) == 0) != (many.im(0, 0, i) == 0);
+            for (std::size_t set = 0; set < single.sets.size(); ++set)
+                for (int j = 0; j < n; ++j) {
+                    bool isOpposite = true;
+                    for (int i = 0; i < n; ++i)
+                        isOpposite = isOpposite && std::abs(single.sets[set].vectors(0, i, j) +
+                                                            many.sets[set].vectors(0, i, j)) <= 100 * eps<T>;
+                    oppositeVectors += isOpposite && operation == both;
+                }
+        }
+    }
+    EXPECT_GT(oppositeVectors, 0);
+    EXPECT_GT(otherKinds, 0);
+}
+
+// [[d, e], [-L, d]], read transposed, with e between the absolute floors of the operations with vectors before and
+// after scaling: it holds a pair where the lower floor applies, that is where A is scaled up or left as it is.
+TYPED_TEST(GeneralEigen, ScalesExactlyBelowAndFromItsThresholds) {
+    const bool single = sizeof(TypeParam) == 4;
+    const double below = single ? 0x1p-40 : 0x1p-400, from = single ? 0x1p41 : 0x1p401;
+    const struct {
+        double threshold, d, e;
+        bool isUp;
+    } sides[] = {{below, single ? 0x1p-100 : 0x1p-940, single ? 0x1p-110 : 0x1p-980, true},
+                 {from, single ? 0x1p-80 : 0x1p-600, single ? 0x1p-70 : 0x1p-580, false}};
+    for (const auto& side : sides)
+        for (const double largest :
+             {side.threshold * (1 - eps<TypeParam> / 2), side.threshold, side.threshold * (1 + eps<TypeParam>)}) {
+            const bool isScaled = side.isUp ? largest < side.threshold : largest >= side.threshold;
+            forEachExport<TypeParam>([&](const std::string& operation, const Export& function) {
+                const Problem<TypeParam> p(operation, function, 2, 1, byRows({side.d, side.e, -largest, side.d}));
+                ASSERT_EQ(p.run(), StatusOk);
+                const bool isPair = operation != values && isScaled == side.isUp;
+                EXPECT_EQ(p.im(0, 0, 0) > 0, isPair) << function.name() << std::hexfloat << ", L " << largest;
+            });
+        }
+}
+
 // The exports differ in a few roundings. Each case pins one result of a matrix in every export, by operation and
 // shape, so that it shows both the exports that round differently and those that must not.
 TYPED_TEST(GeneralEigen, RoundsAsEachExportDoes) {

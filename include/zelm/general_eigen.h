@@ -28,16 +28,18 @@
  * pBuffer is scratch of the size that the queries below give, whatever the count. It must never be null, though a
  * call on threads leaves it alone and uses scratch of its own. Results do not depend on its address, nor on threads.
  *
- * The layouts of one form give the same bits. The single-matrix and array forms of EigenValuesVectors can differ in
- * their last digits, and so can those of Left where A holds NaN or, in 64f, where the iteration meets a 2x2 block
- * with real eigenvalues less than about 3e-19 apart, as it does for most matrices whose largest entry lies between
- * 2^-400 and 1e-19 in magnitude.
+ * The layouts of one form give the same bits. The single-matrix and array forms of EigenValuesVectors can differ,
+ * each within the bounds below, in their last digits, in the signs of vectors, and in the order and kind of the
+ * eigenvalues. So can those of Left where A holds NaN or infinity or, in 64f, where the iteration meets a 2x2 block
+ * with real eigenvalues less than about 3e-19 apart, as it does for most matrices of order 3 or more whose largest
+ * entry lies between 2^-400 and 1e-19 in magnitude, and for some up to about 1e-17.
  *
  * Scale. With L the largest magnitude in A and P the power of two with P <= L < 2P, A is first divided by P where L
  * lies below 2^-40 or reaches 2^41 (2^-400 and 2^401 in 64f), and the eigenvalues are multiplied back. So the bounds
  * below hold at every scale, except that each part of an eigenvalue can be off by up to twice the smallest subnormal
- * number, 2^-149 (2^-1074), more: an imaginary part that would round to zero is kept at that number, so that a pair
- * still shows as one. Eigenvalues overflow once |A| nears the largest number.
+ * number more, 2 x 2^-149 (2 x 2^-1074): an imaginary part that would round to zero is kept at plus or minus the
+ * smallest subnormal number, so that a pair still shows as one. Eigenvalues overflow once |A| nears the largest
+ * number.
  *
  * Accuracy. Below, eps is 2^-23 for 32f and 2^-52 for 64f, and |A| is the 2-norm, the largest singular value (the
  * Frobenius norm, never smaller, may stand in for it). The bounds are backward errors, with C = 40 rounding to
@@ -79,11 +81,12 @@ extern "C" {
 #endif
 
 /* The bytes of scratch that EigenValues needs: order * (order + 5) elements. Checks the pointer, then the order:
- * StatusBadSize also if the size does not fit an int. */
+ * StatusBadSize also if the size does not fit an int, that is above order 23167 (16381 in 64f). */
 ZelmStatus ZELM_API zelmEigenValuesGetBufSize_32f(int order, int* pSize);
 ZelmStatus ZELM_API zelmEigenValuesGetBufSize_64f(int order, int* pSize);
 
-/* The same for the three operations that give vectors: order * (3 * order + 5) elements. */
+/* The same for the three operations that give vectors: order * (3 * order + 5) elements, up to order 13376 (9458 in
+ * 64f). */
 ZelmStatus ZELM_API zelmEigenValuesVectorsGetBufSize_32f(int order, int* pSize);
 ZelmStatus ZELM_API zelmEigenValuesVectorsGetBufSize_64f(int order, int* pSize);
 
