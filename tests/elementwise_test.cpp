@@ -352,19 +352,14 @@ TYPED_TEST(ElementWise, GivesTheNanOfTheFirstTermOrOfEitherFactor) {
 // operation that the test computes in the same modes. Elements near the ends of the range make the modes matter.
 TYPED_TEST(ElementWise, GiveOneOperationInTheCallersModes) {
     using T = TypeParam;
-    constexpr unsigned flushToZero = 0x8000, denormalsAreZero = 0x0040;
-    const struct {
-        int rounding;
-        unsigned flags;
-    } modes[] = {{FE_TONEAREST, flushToZero | denormalsAreZero},
-                 {FE_UPWARD, flushToZero},
-                 {FE_TOWARDZERO, denormalsAreZero},
-                 {FE_DOWNWARD, 0}};
+    const Modes modes[] = {{FE_TONEAREST, flushToZero | denormalsAreZero},
+                           {FE_UPWARD, flushToZero},
+                           {FE_TOWARDZERO, denormalsAreZero},
+                           {FE_DOWNWARD, 0}};
     const T large = std::numeric_limits<T>::max() / 2, subnormal = std::numeric_limits<T>::denorm_min() * 12345,
             small = std::sqrt(std::numeric_limits<T>::min()) / 3;
     const T scales[] = {large, subnormal, small, T(4)};
-    const unsigned caller = _mm_getcsr();
-    for (const auto& mode : modes)
+    for (const Modes& mode : modes)
         for (const Subject& subject : subjects<T>()) {
             const int rows = subject.isOnVectors() ? 1 : 3;
             std::vector<Extent> extents{{3, rows, 7}};
@@ -377,17 +372,15 @@ TYPED_TEST(ElementWise, GiveOneOperationInTheCallersModes) {
                     Random random(3);
                     problem.a.fill([&](int n, int, int c) { return T(random.real()) * scales[(n + c) % 4]; });
                     problem.b.fill([&](int n, int, int c) { return T(random.real()) * scales[(n + 2 * c + 1) % 4]; });
-                    std::fesetround(mode.rounding);
-                    _mm_setcsr(caller | mode.flags);
-                    const std::vector<T> values = problem.expected();
-                    const ZelmStatus status = subject.function.call(problem.arguments());
-                    _mm_setcsr(caller);
-                    std::fesetround(FE_TONEAREST);
+                    const auto [values, status] = inModes(mode, [&] {
+                        const std::vector<T> expected = problem.expected();
+                        return std::pair(expected, subject.function.call(problem.arguments()));
+                    });
                     ASSERT_EQ(status, StatusOk) << subject.function.name();
                     auto next = values.begin();
                     ASSERT_TRUE(holds(problem.dst, [&](int, int, int) { return *next++; }))
                         << subject.function.name() << " in rounding mode " << mode.rounding << " with MXCSR flags "
-                        << mode.flags << ", " << extent.count << " objects";
+                        << mode.subnormals << ", " << extent.count << " objects";
                 }
         }
 }

@@ -392,6 +392,45 @@ TYPED_TEST(GeneralEigen, LengthensAVectorWhoseSquaresOverflowRoundingDown) {
             }
 }
 
+long double conjugate(long double x) { return x; }
+std::complex<long double> conjugate(std::complex<long double> x) { return std::conj(x); }
+
+// The 2-norm of the n x n matrix m, by rows, from below by the power method on m' m: infinite where that overflows.
+template <class Entry>
+long double twoNormAtLeast(const std::vector<Entry>& m) {
+    const int n = static_cast<int>(std::lround(std::sqrt(m.size())));
+    std::vector<Entry> v(n), w(n);
+    for (int i = 0; i < n; ++i)
+        v[i] = 1.7L + std::cos(1.3L * i + 0.4L);
+    long double norm = 0;
+    for (int step = 0; step < 60; ++step) {
+        long double lengthOfV = 0, lengthOfW = 0, largest = 0;
+        for (int i = 0; i < n; ++i) {
+            w[i] = 0;
+            for (int j = 0; j < n; ++j)
+                w[i] += m[i * n + j] * v[j];
+            lengthOfV += std::norm(v[i]);
+            lengthOfW += std::norm(w[i]);
+        }
+        if (lengthOfW == 0)
+            break;
+        norm = std::max(norm, std::sqrt(lengthOfW / lengthOfV));
+        for (int i = 0; i < n; ++i) {
+            v[i] = 0;
+            for (int j = 0; j < n; ++j)
+                v[i] += conjugate(m[j * n + i]) * w[j];
+            largest = std::max(largest, std::abs(v[i]));
+        }
+        if (largest == 0)
+            break;
+        if (!(largest < std::numeric_limits<long double>::infinity()))
+            return std::numeric_limits<long double>::infinity();
+        for (Entry& x : v)
+            x /= largest;
+    }
+    return norm;
+}
+
 // An upper bound of the smallest singular value of m - lambda I, as one over the 2-norm of its inverse from below, by
 // the power method. m is n x n by rows.
 long double leastSingularValueAtMost(const std::vector<long double>& m, std::complex<long double> lambda) {
@@ -424,63 +463,7 @@ long double leastSingularValueAtMost(const std::vector<long double>& m, std::com
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j)
             inverse[i * n + j] /= a[i * n + i];
-    std::vector<Entry> v(n), w(n);
-    for (int i = 0; i < n; ++i)
-        v[i] = Entry(1.7L + std::cos(1.3L * i + 0.4L), i % 3 * 0.21L);
-    long double norm = 0;
-    for (int step = 0; step < 40; ++step) {
-        long double lengthOfV = 0, lengthOfW = 0, largest = 0;
-        for (int i = 0; i < n; ++i) {
-            w[i] = 0;
-            for (int j = 0; j < n; ++j)
-                w[i] += inverse[i * n + j] * v[j];
-            lengthOfV += std::norm(v[i]);
-            lengthOfW += std::norm(w[i]);
-        }
-        norm = std::max(norm, std::sqrt(lengthOfW / lengthOfV));
-        for (int i = 0; i < n; ++i) {
-            v[i] = 0;
-            for (int j = 0; j < n; ++j)
-                v[i] += std::conj(inverse[j * n + i]) * w[j];
-            largest = std::max(largest, std::abs(v[i]));
-        }
-        if (!(largest > 0 && largest < std::numeric_limits<long double>::infinity()))
-            return 0; // numerically singular
-        for (Entry& x : v)
-            x /= largest;
-    }
-    return 1 / norm;
-}
-
-// The 2-norm of m from below, by the power method on m' m.
-long double twoNormAtLeast(const std::vector<long double>& m) {
-    const int n = static_cast<int>(std::lround(std::sqrt(m.size())));
-    std::vector<long double> v(n), w(n);
-    for (int i = 0; i < n; ++i)
-        v[i] = 1.7L + std::cos(1.3L * i + 0.4L);
-    long double norm = 0;
-    for (int step = 0; step < 60; ++step) {
-        long double lengthOfV = 0, lengthOfW = 0, largest = 0;
-        for (int i = 0; i < n; ++i) {
-            w[i] = 0;
-            for (int j = 0; j < n; ++j)
-                w[i] += m[i * n + j] * v[j];
-            lengthOfV += v[i] * v[i];
-            lengthOfW += w[i] * w[i];
-        }
-        if (lengthOfW == 0)
-            break;
-        norm = std::max(norm, std::sqrt(lengthOfW / lengthOfV));
-        for (int i = 0; i < n; ++i) {
-            v[i] = 0;
-            for (int j = 0; j < n; ++j)
-                v[i] += m[j * n + i] * w[j];
-            largest = std::max(largest, std::abs(v[i]));
-        }
-        for (long double& x : v)
-            x /= largest;
-    }
-    return norm;
+    return 1 / twoNormAtLeast(inverse);
 }
 
 // The backward errors of the header, for each eigenvalue and each vector, in units of eps |A|, after taking off

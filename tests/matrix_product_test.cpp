@@ -235,16 +235,11 @@ TYPED_TEST(MatrixProducts, ReadASharedFactorBeforeAnyThreadOverwritesIt) {
 // as the caller's thread would, in shares of odd and even lengths. Small factors make subnormal products.
 TYPED_TEST(MatrixProducts, SumInTheCallersModesOnEveryThread) {
     using T = TypeParam;
-    constexpr unsigned flushToZero = 0x8000, denormalsAreZero = 0x0040;
-    const struct {
-        int rounding;
-        unsigned flags;
-    } modes[] = {{FE_TONEAREST, denormalsAreZero},
-                 {FE_UPWARD, flushToZero},
-                 {FE_TOWARDZERO, flushToZero | denormalsAreZero},
-                 {FE_DOWNWARD, 0}};
+    const Modes modes[] = {{FE_TONEAREST, denormalsAreZero},
+                           {FE_UPWARD, flushToZero},
+                           {FE_TOWARDZERO, flushToZero | denormalsAreZero},
+                           {FE_DOWNWARD, 0}};
     const T small = std::sqrt(std::numeric_limits<T>::min()) / 4;
-    const unsigned caller = _mm_getcsr();
     int next = 0;
     for (const Product& product : allProducts<T>()) {
         if (!product.function.takesCount())
@@ -259,18 +254,17 @@ TYPED_TEST(MatrixProducts, SumInTheCallersModesOnEveryThread) {
                 p.a.fill([&](int n, int r, int c) { return T(random.real()) * ((n + r + c) % 4 == 0 ? T(1) : small); });
                 p.b.fill([&](int n, int r, int c) { return T(random.real()) * ((n + r * c) % 3 == 0 ? T(1) : small); });
                 const ScriptedCore core(3);
-                std::fesetround(mode.rounding);
-                _mm_setcsr(caller | mode.flags);
-                std::vector<T> wanted;
-                p.dst.forEach([&](int n, int r, int c) { wanted.push_back(p(n, r, c)); });
-                const ZelmStatus status = product.function.call(p.arguments());
-                _mm_setcsr(caller);
-                std::fesetround(FE_TONEAREST);
+                const auto [wanted, status] = inModes(mode, [&] {
+                    std::vector<T> values;
+                    p.dst.forEach([&](int n, int r, int c) { values.push_back(p(n, r, c)); });
+                    return std::pair(values, product.function.call(p.arguments()));
+                });
                 ASSERT_EQ(status, StatusOk);
                 auto element = wanted.begin();
                 ASSERT_TRUE(holds(p.dst, [&](int, int, int) { return *element++; }))
                     << product.function.name() << ", " << sizes.rows << " x " << sizes.inner << " x " << sizes.columns
-                    << ", " << count << " objects, rounding mode " << mode.rounding << ", MXCSR flags " << mode.flags;
+                    << ", " << count << " objects, rounding mode " << mode.rounding << ", MXCSR flags "
+                    << mode.subnormals;
             }
     }
 }

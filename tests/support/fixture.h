@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 
+#include <xmmintrin.h>
+
 #include "scripted_core.h"
 #include "support/exports.h"
 #include "support/operands.h"
@@ -45,6 +47,25 @@ template <class Call>
 auto inRoundingMode(int mode, Call call) {
     std::fesetround(mode);
     auto result = call();
+    std::fesetround(FE_TONEAREST);
+    return result;
+}
+
+// The caller's floating-point modes: a rounding mode and the MXCSR bits of the subnormal modes.
+struct Modes {
+    int rounding;
+    unsigned subnormals;
+};
+constexpr unsigned flushToZero = 0x8000, denormalsAreZero = 0x0040;
+
+// What call() returns when it runs in `modes`. Rounding is back to nearest afterwards, with no subnormal mode.
+template <class Call>
+auto inModes(Modes modes, Call call) {
+    const unsigned caller = _mm_getcsr();
+    std::fesetround(modes.rounding);
+    _mm_setcsr(_mm_getcsr() | modes.subnormals);
+    auto result = call();
+    _mm_setcsr(caller);
     std::fesetround(FE_TONEAREST);
     return result;
 }
