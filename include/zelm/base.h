@@ -56,14 +56,15 @@
  *            other. The Linux build shares the process's runtime with a caller that uses the same one: there the
  *            number offered is the calling thread's own setting (omp_set_num_threads), so two caller threads can make
  *            one call on teams of different sizes, and a call from inside a region of the caller's that does not nest
- *            (by default none does) gets a team of one, as under a thread limit.
+ *            (by default regions do not) gets a team of one, as under a thread limit.
  *   Modes    Every thread computes in the caller's floating-point modes (rounding, flush to zero, denormals as
  *            zero), but exception flags raised on the other threads of a team never reach the caller: when
  *            zelmAdd_vava_32f meets inf + -inf in the last of 20000 vectors of length 1, FE_INVALID is set after the
  *            call on one thread or on a team of one, and clear after it on a team of four.
  * "On threads" means on a team of more than one thread. Where the bits, what a buffer is left holding or which
  * objects are done after a failure depend on threads, the family's header gives each operation's work estimate and
- * threshold, and what depends on an object's place in its share. Where only the flags do, it may not.
+ * threshold, and what depends on an object's place in its share. Where only the flags depend on threads, a header
+ * may leave them out.
  */
 #ifndef ZELM_BASE_H
 #define ZELM_BASE_H
