@@ -69,9 +69,7 @@ TEST(Driver, SlicesByTheAnswersOfTheCoreLibrary) {
 TEST(Driver, CoversTheArrayWhenTheRuntimeGrantsFewerThreads) {
     const ScriptedCore core(4);
     Recorder recorder;
-#pragma omp parallel num_threads(2)
-#pragma omp single
-    recorder.run(10, ThreadQueries::Once); // a nested region gets one thread
+    test::inOwnRegion([&] { return recorder.run(10, ThreadQueries::Once); }); // a nested region gets one thread
     EXPECT_EQ(recorder.slices, (Slices{{0, 10}}));
 }
 
@@ -184,13 +182,10 @@ TEST(Driver, ATeamThatCannotForkIsTheCallersThreadAlone) {
             };
             const int levels = omp_get_max_active_levels();
             omp_set_max_active_levels(c.nesting ? 2 : 1);
-            if (c.inRegion) {
-#pragma omp parallel num_threads(2)
-#pragma omp single
+            if (c.inRegion)
+                test::inOwnRegion(call);
+            else
                 call();
-            } else {
-                call();
-            }
             omp_set_max_active_levels(levels);
 
             EXPECT_EQ(added, StatusOk);

@@ -4,8 +4,6 @@
 #include <limits>
 #include <sstream>
 
-#include <xmmintrin.h>
-
 #include "support/fixture.h"
 
 namespace test {

@@ -242,16 +242,6 @@ std::vector<T> modelCholeskySolution(const Setting& s, const Rows<T>& l, std::ve
     return x;
 }
 
-// Runs a call from inside a parallel region of the caller's own, where the library's team is the caller alone.
-template <class T>
-ZelmStatus runInOwnRegion(const Call<T>& call) {
-    ZelmStatus status = StatusOk;
-#pragma omp parallel num_threads(2)
-#pragma omp single
-    status = call.run();
-    return status;
-}
-
 // Compares a decomposition with the model, which stops at the first failure in each of the slices. On a team, even
 // one of the caller alone, the buffer is left alone.
 template <class T>
@@ -269,7 +259,7 @@ void expectDecomposition(const Call<T>& call, ZelmStatus status, const std::vect
     }
     if (sliceEnds.size() > 1 || inOwnRegion)
         buffer = call.buffer.values();
-    EXPECT_EQ(inOwnRegion ? runInOwnRegion(call) : call.run(), status);
+    EXPECT_EQ(inOwnRegion ? test::inOwnRegion([&] { return call.run(); }) : call.run(), status);
     EXPECT_TRUE(holdsObjects(call.result, expected));
     EXPECT_EQ(call.buffer.values(), buffer);
 }
@@ -286,7 +276,7 @@ void expectSolution(const Call<T>& call, bool threaded = false, bool inOwnRegion
         if (s.isQR() && !s.isFixedOrder() && !threaded)
             buffer = y;
     }
-    EXPECT_EQ(inOwnRegion ? runInOwnRegion(call) : call.run(), StatusOk);
+    EXPECT_EQ(inOwnRegion ? test::inOwnRegion([&] { return call.run(); }) : call.run(), StatusOk);
     if (!s.isQR() || !s.isFixedOrder()) { // whose grouping is not promised
         EXPECT_TRUE(holdsObjects(call.result, expected));
     }
@@ -422,11 +412,6 @@ TYPED_TEST(Factorization, QRColumnsWhoseSumsOfSquaresOverflow) {
                 }
 }
 
-bool isThreaded(const Setting& s, int count);
-
-// A call from inside the caller's own parallel region runs on a team, and leaves the buffer alone. Where the library
-// shares the caller's OpenMP runtime, the team is the caller alone and stops where a lone caller stops; the DLL has a
-// runtime of its own, which does not see the caller's region.
 // Applying the first reflector to the second column adds 3e38 and 0.41e38 and overflows, although R is finite.
 TEST(FactorizationBits, QRReflectionsOverflowWhileSumsOfSquaresAreFinite) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -447,6 +432,11 @@ TEST(FactorizationBits, QRReflectionsOverflowWhileSumsOfSquaresAreFinite) {
             }
 }
 
+bool isThreaded(const Setting& s, int count);
+
+// A call from inside the caller's own parallel region runs on a team, and leaves the buffer alone. Where the library
+// shares the caller's OpenMP runtime, the team is the caller alone and stops where a lone caller stops; the DLL has a
+// runtime of its own, which does not see the caller's region.
 TYPED_TEST(Factorization, QRInsideTheCallersParallelRegion) {
     using T = TypeParam;
     const auto visit = [](Setting s) {
@@ -517,7 +507,6 @@ TYPED_TEST(Factorization, CholeskyDiagonalOfSubnormalAndInfinitePivots) {
 // Denormals as zero make a subnormal pivot zero; flush to zero makes one that a subtraction yields zero.
 TYPED_TEST(Factorization, CholeskyPivotsUnderSubnormalModes) {
     using T = TypeParam;
-    constexpr unsigned flushToZero = 0x8000, denormalsAreZero = 0x40;
     const T subnormal = std::numeric_limits<T>::min() / 8;
     forEachSetting<T>(choleskyDecompositions, {{1, 1}, {2, 2}, {4, 4}, {7, 7}}, [&](const Setting& s) {
         if (s.is("ma_64f") && s.hasGaps() && s.width != 4)
@@ -526,10 +515,7 @@ TYPED_TEST(Factorization, CholeskyPivotsUnderSubnormalModes) {
             const Call<T> call(s);
             const int last = s.width - 1;
             call.a.fill([&](int, int r, int c) { return r != c ? 0 : r == last ? subnormal : 1; });
-            const unsigned modes = _mm_getcsr();
-            _mm_setcsr(modes | bits);
-            const ZelmStatus status = call.run();
-            _mm_setcsr(modes);
+            const ZelmStatus status = inModes({FE_TONEAREST, bits}, [&] { return call.run(); });
             EXPECT_EQ(status, bits == flushToZero && last == 0 ? StatusOk : StatusNotPositiveDefinite) << bits;
         }
     });

@@ -5,8 +5,6 @@
 #include <cmath>
 #include <utility>
 
-#include <xmmintrin.h>
-
 #include "support/fixture.h"
 
 namespace test {
@@ -155,8 +153,6 @@ long double trueLength(const Floats& p) {
     return std::sqrt(sum);
 }
 
-const int roundingModes[] = {FE_TONEAREST, FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO};
-
 // With finite tangents the curves end at src1 - (src1 - src2) and start at src1, up to the signs of zeros; an
 // overflowing src1 - src2 makes the start a NaN.
 TEST(Fixed3d, CurvesStartAndEndWhereTheirHeaderSays) {
@@ -251,11 +247,10 @@ TEST(Fixed3d, LengthsKeepTheirBoundsInEveryMode) {
         }
 
     // Flushing subnormals to zero, or reading them as zero, drops the square of 2^-64.
-    const unsigned modes = _mm_getcsr();
-    for (const unsigned flags : {0x8000U, 0x0040U}) {
-        _mm_setcsr(modes | flags);
-        const float flushed = resultOf("Len_v2", 1, in({0x1p-62F, 0x1p-64F}))[0];
-        _mm_setcsr(modes);
+    for (const unsigned flags : {flushToZero, denormalsAreZero}) {
+        const float flushed = inModes({FE_TONEAREST, flags}, [&] {
+            return resultOf("Len_v2", 1, in({0x1p-62F, 0x1p-64F}))[0];
+        });
         EXPECT_EQ(flushed, 0x1p-62F) << flags;
     }
 }
@@ -327,12 +322,8 @@ TEST(Fixed3d, IdentityScalingTranslationAndTransposeMoveBits) {
     };
     EXPECT_EQ(isIdentity(1, -0.0F), 1);
     // Reading subnormals as zero, the comparison takes 1e-40 for a zero.
-    const unsigned modes = _mm_getcsr();
     EXPECT_EQ(isIdentity(4, 1e-40F), 0);
-    _mm_setcsr(modes | 0x0040U);
-    const int readAsZero = isIdentity(4, 1e-40F);
-    _mm_setcsr(modes);
-    EXPECT_EQ(readAsZero, 1);
+    EXPECT_EQ(inModes({FE_TONEAREST, denormalsAreZero}, [&] { return isIdentity(4, 1e-40F); }), 1);
     for (int position = 0; position < 16; ++position)
         EXPECT_EQ(isIdentity(position, position % 2 == 0 ? NAN : 1 + FLT_EPSILON), 0);
 }
@@ -396,7 +387,7 @@ TEST(Fixed3d, ProjectionsKeepTheirSignsOfZeroAndInfinity) {
 
 // Each 0 - x is a subtraction from +0 at run time, so in the caller's mode: rounding downward, 0 - 0 and -1 + 1 are -0.
 TEST(Fixed3d, ConstructionsRoundInTheCallersMode) {
-    for (const int mode : {FE_TONEAREST, FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO}) {
+    for (const int mode : roundingModes) {
         const float z = mode == FE_DOWNWARD ? -0.0F : 0.0F, n = -z; // 0 - 0 and (-1 + 1) / (0 - 2)
         std::fesetround(mode);
         const Floats found[] = {matrixOf("RotationX", 0.0F),

@@ -379,7 +379,7 @@ TYPED_TEST(GeneralEigen, DeflatesEigenvaluesAloneByAnAbsoluteTest) {
 // their scale.
 TYPED_TEST(GeneralEigen, LengthensAVectorWhoseSquaresOverflowRoundingDown) {
     const std::vector<double> jordan = {0.5, 1, 0, 0, 0, 0.5, 1, 0, 0, 0, 0.5, 1, 0, 0, 0, 0.5};
-    for (const int mode : {FE_TONEAREST, FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO})
+    for (const int mode : roundingModes)
         for (const auto& operation : {both, right})
             for (const char* shape : {"_m", "_ma"}) {
                 const Problem<TypeParam> p(operation, exportOf<TypeParam>(operation + shape), 4, 1, byRows(jordan));

@@ -5,8 +5,6 @@
 #include <limits>
 #include <map>
 
-#include <xmmintrin.h>
-
 #include "support/fixture.h"
 
 namespace test {
@@ -151,7 +149,7 @@ TYPED_TEST(MatrixProducts, SumOnlyTheDocumentedRowsEvenOdd) {
 // Rounding toward -infinity, +0 + -0 is -0, so every sum keeps it.
 TYPED_TEST(MatrixProducts, KeepANegativeZeroOnlyAtFixedOrders) {
     using T = TypeParam;
-    for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_TOWARDZERO, FE_DOWNWARD})
+    for (const int mode : roundingModes)
         for (const Product& product : allProducts<T>())
             for (const ProductSizes sizes : {square(1),
                                              square(2),

@@ -1,6 +1,4 @@
 // Trace, FrobNorm and Det.
-#include <xmmintrin.h>
-
 #include <cfenv>
 
 #include "square_matrices.h"
@@ -177,17 +175,6 @@ TYPED_TEST(MatrixProperties, NormsDoNotScaleTheirSquares) {
     }
 }
 
-// What call() returns with flush to zero or denormals as zero, or both, added to the caller's modes.
-template <class Call>
-auto withSubnormalModes(unsigned bits, Call call) {
-    const unsigned modes = _mm_getcsr();
-    _mm_setcsr(modes | bits);
-    auto result = call();
-    _mm_setcsr(modes);
-    return result;
-}
-constexpr unsigned flushToZero = 0x8000, denormalsAreZero = 0x40;
-
 // Away from rounding to nearest, an overflowing square is the largest finite value; a subnormal one counts as zero
 // under flush to zero or denormals as zero.
 TYPED_TEST(MatrixProperties, NormsFollowTheRoundingModeAndFlushToZero) {
@@ -212,9 +199,7 @@ TYPED_TEST(MatrixProperties, NormsFollowTheRoundingModeAndFlushToZero) {
         for (const Export& function : bothShapes<T>("FrobNorm")) {
             const Operand<T> a(matrixForm(function), function.layout(), {5, 1, 1});
             a.fill([&](int, int, int) { return known.element; });
-            const auto norms = inRoundingMode(known.mode, [&] {
-                return withSubnormalModes(known.subnormalModes, [&] { return resultsOf(function, a); });
-            });
+            const auto norms = inModes({known.mode, known.subnormalModes}, [&] { return resultsOf(function, a); });
             EXPECT_TRUE(sameBits(norms.back(), known.norm))
                 << function.name() << ", case " << &known - cases << ": " << norms.back();
         }

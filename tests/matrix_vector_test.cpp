@@ -188,7 +188,7 @@ TYPED_TEST(MatrixVector, SumsInThePromisedOrder) {
 // Rounding toward -infinity, +0 + -0 is -0, in the expected sums too.
 TYPED_TEST(MatrixVector, KeepsNegativeZeroOnlyInTrees) {
     forEachProduct<TypeParam>([](const std::string& operation, const Export& function) {
-        for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_TOWARDZERO, FE_DOWNWARD})
+        for (const int mode : roundingModes)
             for (const Placement& placement :
                  {placements::dense, placements::oddAddress, placements::strided, Placement{.address = 8}})
                 for (const int order : {1, 2, 3, 4, 5, 6, 7, 9}) {

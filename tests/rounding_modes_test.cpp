@@ -10,13 +10,6 @@ namespace {
 
 using placements::dense, placements::strided;
 
-struct Mode {
-    int mode;
-    const char* name;
-};
-constexpr Mode modes[] = {
-    {FE_TONEAREST, "to nearest"}, {FE_DOWNWARD, "downward"}, {FE_UPWARD, "upward"}, {FE_TOWARDZERO, "toward zero"}};
-
 // One way of calling an operation: an export, a placement of its matrices and whether it forks.
 struct Path {
     Export function;
@@ -118,15 +111,16 @@ TYPED_TEST_SUITE(RoundingModes, ElementTypes);
 // A determinant whose every minor is zero is +0, except rounding downward, where x - x is -0: in every form.
 TYPED_TEST(RoundingModes, DeterminantsOfZeroMinors) {
     using T = TypeParam;
-    for (const Mode& mode : modes)
+    for (const int mode : roundingModes)
         for (int order = 3; order <= 6; ++order) {
             const std::vector<T> zeros(order * order), ones(order * order, 1);
-            const T zero = mode.mode == FE_DOWNWARD ? -0.0 : 0.0;
+            const T zero = mode == FE_DOWNWARD ? -0.0 : 0.0;
             for (const Path& path : pathsOf<T>("Det")) {
-                const auto found = run<T>("Det", path, mode.mode, {zeros, ones});
+                const auto found = run<T>("Det", path, mode, {zeros, ones});
                 EXPECT_EQ(found.status, StatusOk);
                 for (const auto& result : found.objects)
-                    EXPECT_TRUE(sameBits(result, {zero})) << path.name() << ", order " << order << ", " << mode.name;
+                    EXPECT_TRUE(sameBits(result, {zero}))
+                        << path.name() << ", order " << order << ", " << roundingModeName(mode);
             }
         }
 }
@@ -136,16 +130,16 @@ TYPED_TEST(RoundingModes, InversesOfOrder3WithSignedZeros) {
     using T = TypeParam;
     const T z = -0.0;
     const std::vector<T> plain{-1, 0, 0, 0, 1, 0, 0, 0, 1}, minusZero{-1, z, 0, 0, 1, 0, 0, 0, 1};
-    for (const Mode& mode : modes) {
-        const bool downward = mode.mode == FE_DOWNWARD;
+    for (const int mode : roundingModes) {
+        const bool downward = mode == FE_DOWNWARD;
         const T p = downward ? z : 0, m = downward ? 0 : z;
         const std::vector<T> inverse{-1, p, m, z, 1, z, m, z, 1}, ofMinusZero{-1, p, 0, z, 1, z, m, z, 1};
         for (const Path& path : pathsOf<T>("Invert"))
             if (path.isStrided()) {
-                const auto found = run<T>("Invert", path, mode.mode, {plain, minusZero});
+                const auto found = run<T>("Invert", path, mode, {plain, minusZero});
                 EXPECT_EQ(found.status, StatusOk);
-                EXPECT_TRUE(sameBits(found.objects[0], inverse)) << path.name() << ", " << mode.name;
-                EXPECT_TRUE(sameBits(found.objects[1], ofMinusZero)) << path.name() << ", " << mode.name;
+                EXPECT_TRUE(sameBits(found.objects[0], inverse)) << path.name() << ", " << roundingModeName(mode);
+                EXPECT_TRUE(sameBits(found.objects[1], ofMinusZero)) << path.name() << ", " << roundingModeName(mode);
             }
     }
 }
@@ -157,12 +151,12 @@ TYPED_TEST(RoundingModes, PathsAgree) {
     for (const std::string operation : {"Det", "Invert"})
         for (int order = 3; order <= 6; ++order) {
             const auto matrices = sparseIntegerMatrices<T>(order);
-            for (const Mode& mode : modes) {
+            for (const int mode : roundingModes) {
                 std::map<std::string, Results<T>> firstOfShape;
                 for (const Path& path : pathsOf<T>(operation)) {
                     SCOPED_TRACE(path.name() + ", " + operation + " of order " + std::to_string(order) + ", " +
-                                 mode.name);
-                    const auto found = run<T>(operation, path, mode.mode, matrices);
+                                 roundingModeName(mode));
+                    const auto found = run<T>(operation, path, mode, matrices);
                     ASSERT_EQ(found.status, StatusOk);
                     // Det's two straight-line forms add the last row in different orders at order 4.
                     if (!path.isStrided() || (operation == "Det" && order == 4))

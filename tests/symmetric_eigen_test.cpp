@@ -1,6 +1,4 @@
 // EigenValuesSym and EigenValuesVectorsSym.
-#include <xmmintrin.h>
-
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
@@ -397,9 +395,6 @@ TYPED_TEST(SymmetricEigen, KeepsTheBoundOfItsHeader) {
     }
 }
 
-constexpr std::pair<int, const char*> roundingModes[] = {
-    {FE_TONEAREST, "to nearest"}, {FE_DOWNWARD, "downward"}, {FE_UPWARD, "upward"}, {FE_TOWARDZERO, "toward zero"}};
-
 // The largest element of transpose(vectors) * vectors - I.
 template <class T>
 double orthogonalityError(const Call<T>& call) {
@@ -438,7 +433,6 @@ TYPED_TEST(SymmetricEigen, KeepsTheBoundOfEachKindOfMatrix) {
              return (i == j ? 1 : 0) + std::copysign(i == j ? 1e-4 : 1e-5, r.real());
          }},
     };
-    constexpr unsigned flushToZero = 0x8000, denormalsAreZero = 0x40;
     const double huge = sizeof(T) == 4 ? 1e17 : 1e152, tiny = std::numeric_limits<T>::min() / 4;
     for (const double scale : {1.0, huge, tiny})
         for (const auto& kind : kinds)
@@ -450,19 +444,16 @@ TYPED_TEST(SymmetricEigen, KeepsTheBoundOfEachKindOfMatrix) {
                         a(row, column) = a(column, row) = T(T(kind.element(random, row, column, rootEps)) * scale);
                 const Numbers expected = jacobiEigenvalues(a);
                 const double norm = std::max(expected.front(), -expected.back()), unit = std::max(1.0, norm);
-                for (const auto& [mode, modeName] : roundingModes)
+                for (const int mode : roundingModes)
                     for (const unsigned bits : {0u, flushToZero | denormalsAreZero})
                         for (const Road& road : roads<T>()) {
                             if (bits != 0 && scale != tiny)
                                 continue;
                             SCOPED_TRACE(std::string(kind.name) + ", order " + std::to_string(n) + ", " + road.name() +
-                                         ", rounding " + modeName + ", scale " + std::to_string(scale) + ", flush " +
-                                         std::to_string(bits));
+                                         ", rounding " + roundingModeName(mode) + ", scale " + std::to_string(scale) +
+                                         ", flush " + std::to_string(bits));
                             const Call<T> call(road, {a});
-                            const unsigned modes = _mm_getcsr();
-                            _mm_setcsr(modes | bits);
-                            const ZelmStatus status = inRoundingMode(mode, [&] { return call.run(); });
-                            _mm_setcsr(modes);
+                            const ZelmStatus status = inModes({mode, bits}, [&] { return call.run(); });
                             if (scale == huge && status == StatusNoConvergence)
                                 continue;
                             ASSERT_TRUE(status == StatusOk || status == StatusSingular);
@@ -498,12 +489,12 @@ TEST(SymmetricEigenBits, DropWhatTheSquareRootRoundsAway) {
     };
     for (const auto& known : cases) {
         const float a = float(known.a), t = float(std::sqrt(known.squares)), c = float(std::sqrt(2.0) * a);
-        for (const auto& [mode, modeName] : roundingModes) {
+        for (const int mode : roundingModes) {
             if (known.roundedAway && mode != FE_TONEAREST)
                 continue;
             onEveryRoad<float>({a, a, 0, a, -a, 0, 0, 0, c}, [&](const auto& without, ZelmStatus withoutStatus) {
                 const Road& road = without.road;
-                SCOPED_TRACE(std::string("a = ") + std::to_string(known.a) + ", rounding " + modeName);
+                SCOPED_TRACE(std::string("a = ") + std::to_string(known.a) + ", rounding " + roundingModeName(mode));
                 inRoundingMode(mode, [&] { return without.run(); });
                 const Call<float> call(road, {Square{a, a, t, a, -a, 0, t, 0, c}});
                 const ZelmStatus status = inRoundingMode(mode, [&] { return call.run(); });
@@ -557,12 +548,12 @@ TYPED_TEST(SymmetricEigen, PutsTheLargerMagnitudeFirstInOrderTwoUpToTheError) {
         const double lesser = -(1 - k * eps<T> / 2);
         const Square a{T(c * c + lesser * s * s), T((1 - lesser) * c * s), T((1 - lesser) * c * s),
                        T(s * s + lesser * c * c)};
-        for (const auto& [mode, modeName] : roundingModes)
+        for (const int mode : roundingModes)
             for (const Road& road : roads<T>()) {
                 const Call<T> call(road, {a});
                 ASSERT_EQ(inRoundingMode(mode, [&] { return call.run(); }), StatusOk);
                 EXPECT_LE(std::abs(call.values(0, 0, 1)) - std::abs(call.values(0, 0, 0)), 40 * eps<T>)
-                    << road.name() << ", rounding " << modeName;
+                    << road.name() << ", rounding " << roundingModeName(mode);
             }
     }
 }
@@ -628,14 +619,13 @@ TYPED_TEST(SymmetricEigen, SolvesOrderTwoInTheCallersRoundingMode) {
     const Square cases[] = {{1, 0, 0, 1},       {1, 0, 0, 2},          {2, 0, 0, 1},  {3, 0, 0, 3},
                             {2, 1, 1, 2},       {-2, 1, 1, -2},        {1, 2, 2, -1}, {0.3, 0.7, 0.7, -1.1},
                             {1, 1e-3, 1e-3, 1}, {-0.4, 0.9, 0.9, 0.25}};
-    const std::pair<int, const char*> modes[] = {
-        {FE_TONEAREST, "to nearest"}, {FE_DOWNWARD, "downward"}, {FE_UPWARD, "upward"}, {FE_TOWARDZERO, "toward zero"}};
-    for (const auto& [mode, modeName] : modes)
+    for (const int mode : roundingModes)
         for (const Road& road : roads<T>())
             for (const int threads : {1, 3}) {
                 if (threads > 1 && !road.onArrays)
                     continue;
-                SCOPED_TRACE(road.name() + ", rounding " + modeName + ", threads " + std::to_string(threads));
+                SCOPED_TRACE(road.name() + ", rounding " + roundingModeName(mode) + ", threads " +
+                             std::to_string(threads));
                 const ScriptedCore core(threads);
                 const int count = road.onArrays ? firstThreadedCount(road, 2) : 1;
                 for (std::size_t first = 0; first < std::size(cases); first += count) {

@@ -1,7 +1,6 @@
 // DotProduct, L2Norm, CrossProduct, LComb and Saxpy.
 #include <cfenv>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "support/dot_orders.h"
@@ -192,7 +191,7 @@ TYPED_TEST(VectorAlgebra, KeepANegativeZeroOnlyInTrees) {
     using T = TypeParam;
     for (const std::string operation : {"DotProduct_vv", "DotProduct_vav", "DotProduct_vava"})
         for (const Export& function : exportsOf<T>(operation))
-            for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_TOWARDZERO, FE_DOWNWARD})
+            for (const int mode : roundingModes)
                 for (const Placement& placement :
                      {placements::dense, placements::aligned, placements::oddAddress, placements::strided})
                     for (const int length : {1, 2, 3, 4, 5, 6, 7, 8, 9, 17}) {

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 #include <xmmintrin.h>
 
@@ -41,16 +42,6 @@ private:
     std::uint64_t state_;
 };
 
-// What call() returns when it runs in the rounding mode `mode`. The mode is back to nearest afterwards, so that the
-// checks of the result round as usual.
-template <class Call>
-auto inRoundingMode(int mode, Call call) {
-    std::fesetround(mode);
-    auto result = call();
-    std::fesetround(FE_TONEAREST);
-    return result;
-}
-
 // The caller's floating-point modes: a rounding mode and the MXCSR bits of the subnormal modes.
 struct Modes {
     int rounding;
@@ -58,7 +49,8 @@ struct Modes {
 };
 constexpr unsigned flushToZero = 0x8000, denormalsAreZero = 0x0040;
 
-// What call() returns when it runs in `modes`. Rounding is back to nearest afterwards, with no subnormal mode.
+// What call() returns when it runs in `modes`. Afterwards rounding is back to nearest with no subnormal mode, so that
+// the checks of the result round as usual.
 template <class Call>
 auto inModes(Modes modes, Call call) {
     const unsigned caller = _mm_getcsr();
@@ -68,6 +60,36 @@ auto inModes(Modes modes, Call call) {
     _mm_setcsr(caller);
     std::fesetround(FE_TONEAREST);
     return result;
+}
+
+template <class Call>
+auto inRoundingMode(int mode, Call call) {
+    return inModes({mode, 0}, call);
+}
+
+constexpr int roundingModes[] = {FE_TONEAREST, FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO};
+
+inline const char* roundingModeName(int mode) {
+    return mode == FE_TONEAREST  ? "to nearest"
+           : mode == FE_DOWNWARD ? "downward"
+           : mode == FE_UPWARD   ? "upward"
+                                 : "toward zero";
+}
+
+// What call() returns when it runs inside a parallel region of the caller's own, on one of its two threads.
+template <class Call>
+auto inOwnRegion(Call call) {
+    if constexpr (std::is_void_v<decltype(call())>) {
+#pragma omp parallel num_threads(2)
+#pragma omp single
+        call();
+    } else {
+        decltype(call()) result{};
+#pragma omp parallel num_threads(2)
+#pragma omp single
+        result = call();
+        return result;
+    }
 }
 
 // A quiet NaN whose payload tells where it came from.
