@@ -5,9 +5,14 @@
 
 #include <algorithm>
 #include <cfenv>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <set>
+#include <thread>
 
 #include "core/packs.h"
 #include "square_matrices.h"
@@ -193,6 +198,113 @@ TEST(Driver, ATeamThatCannotForkIsTheCallersThreadAlone) {
             EXPECT_EQ(raised, !forks || invalid == 0) << c.where << ", inf - inf in vector " << invalid;
             EXPECT_EQ(queries, c.offered == 1 ? 1 : 2) << c.where;
             EXPECT_EQ(test::square::writtenRows(buffer, 0), c.offered == 1 ? 1 : 0) << c.where;
+        }
+}
+
+// Ends the whole run, instead of hanging it, when what it watches is not done in time.
+class Deadline {
+public:
+    Deadline(const char* what, std::chrono::seconds limit)
+        : watcher_([this, what, limit] {
+              std::unique_lock lock(mutex_);
+              if (!done_.wait_for(lock, limit, [this] { return finished_; })) {
+                  std::fprintf(stderr, "%s did not return within %d s\n", what, static_cast<int>(limit.count()));
+                  std::fflush(stderr);
+                  std::_Exit(EXIT_FAILURE);
+              }
+          }) {}
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+    ~Deadline() {
+        {
+            const std::lock_guard lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_one();
+        watcher_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::thread watcher_;
+};
+
+// The operations whose shares can fail, each on an array of order-3 matrices (or of 3-vectors) whose last object
+// fails, called where the caller holds its own unnamed critical section: on the main thread, where the call gets a
+// team (a team of one under OMP_THREAD_LIMIT=1), and on the first thread of a region of the caller's that does not
+// nest, where a runtime that the library shares with its caller gives a team of one. The status still comes back.
+TEST(Driver, MergesStatusesWhereTheCallerHoldsItsCriticalSection) {
+    constexpr int count = 4000, order = 3, size = order * order, stride = size * 4;
+    std::vector<float> src(count * size), dst(count * size), dst2(count * size), re(count * order), im(count * order),
+        buffer(order * (3 * order + 5)), transform(16);
+    std::vector<int> rows(count * order);
+    const auto lastIs = [&](std::initializer_list<float> last) {
+        for (int n = 0; n < count; ++n)
+            for (int k = 0; k < size; ++k)
+                src[n * size + k] = n + 1 < count ? (k % (order + 1) == 0 ? k + 1.0F : 0.0F) : std::data(last)[k];
+    };
+    const std::initializer_list<float> zero{0, 0, 0, 0, 0, 0, 0, 0, 0}, nans{1, NAN, 0, 0, 2, NAN, 0, 0, 3};
+    float* const s = src.data();
+    float* const d = dst.data();
+    const struct {
+        const char* name;
+        std::initializer_list<float> last;
+        ZelmStatus status;
+        std::function<ZelmStatus()> call;
+    } cases[] = {
+        {"Invert", zero, StatusSingular,
+         [&] { return zelmInvert_ma_32f(s, stride, 12, 4, buffer.data(), d, stride, 12, 4, order, count); }},
+        {"LUDecomp", zero, StatusSingular,
+         [&] { return zelmLUDecomp_ma_32f(s, stride, 12, 4, rows.data(), d, stride, 12, 4, order, count); }},
+        {"CholeskyDecomp", zero, StatusNotPositiveDefinite,
+         [&] { return zelmCholeskyDecomp_ma_32f(s, stride, 12, 4, d, stride, 12, 4, order, count); }},
+        {"QRDecomp", zero, StatusNearZeroDivisor,
+         [&] { return zelmQRDecomp_ma_32f(s, stride, 12, 4, buffer.data(), d, stride, 12, 4, order, order, count); }},
+        {"EigenValuesSym", zero, StatusSingular,
+         [&] { return zelmEigenValuesSym_ma_32f(s, stride, 12, 4, buffer.data(), re.data(), order, count); }},
+        {"EigenValuesVectorsSym", zero, StatusSingular,
+         [&] {
+             return zelmEigenValuesVectorsSym_ma_32f(s, stride, 12, 4, buffer.data(), d, stride, 12, 4, re.data(),
+                                                     order, count);
+         }},
+        {"EigenValues", nans, StatusNoConvergence,
+         [&] { return zelmEigenValues_ma_32f(s, stride, 12, 4, re.data(), im.data(), order, count, buffer.data()); }},
+        {"EigenValuesVectors", nans, StatusNoConvergence,
+         [&] {
+             return zelmEigenValuesVectors_ma_32f(s, stride, 12, 4, d, stride, 12, 4, dst2.data(), stride, 12, 4,
+                                                  re.data(), im.data(), order, count, buffer.data());
+         }},
+        // A transform of zeros gives w = 0 everywhere.
+        {"AffineTransform3DH", zero, StatusNearZeroDivisor,
+         [&] { return zelmAffineTransform3DH_mva_32f(transform.data(), 16, 4, s, 12, 4, d, 12, 4, 331); }},
+    };
+    for (const auto& c : cases)
+        for (const bool inRegion : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (inRegion ? " inside the caller's region" : " on the main thread"));
+            lastIs(c.last);
+            const ScriptedCore core(4);
+            ZelmStatus status = StatusOk;
+            const auto callInCritical = [&] {
+#pragma omp critical
+                status = c.call();
+            };
+            {
+                const Deadline deadline(c.name, std::chrono::seconds(60));
+                const int levels = omp_get_max_active_levels();
+                omp_set_max_active_levels(1);
+                if (inRegion) {
+#pragma omp parallel num_threads(2)
+#pragma omp master
+                    callInCritical();
+                } else {
+                    callInCritical();
+                }
+                omp_set_max_active_levels(levels);
+            }
+            EXPECT_EQ(status, c.status);
+            EXPECT_GT(core.threadQueries(), 0);
         }
 }
 

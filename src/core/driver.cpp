@@ -3,6 +3,7 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 #include "core/packs.h"
@@ -61,7 +62,8 @@ void keepLibraryLoaded() {
 Status runTeam(const Job& job, int threads, const TeamScratch& scratch) {
     keepLibraryLoaded();
     const auto callerModes = FloatingPointModes::current();
-    Status merged = StatusOk;
+    // The first failure to arrive stays. Not a critical section: a caller that shares the runtime may hold its lock.
+    std::atomic<Status> merged = StatusOk;
 #pragma omp parallel num_threads(threads)
     {
         const int thread = omp_get_thread_num();
@@ -74,12 +76,11 @@ Status runTeam(const Job& job, int threads, const TeamScratch& scratch) {
         ownModes.apply();
 
         if (status != StatusOk) {
-#pragma omp critical
-            if (merged == StatusOk)
-                merged = status;
+            Status none = StatusOk;
+            merged.compare_exchange_strong(none, status);
         }
     }
-    return merged;
+    return merged.load();
 }
 
 } // namespace
