@@ -231,14 +231,22 @@ TEST(Fixed3d, LengthsKeepTheirBoundsInEveryMode) {
             if (overflowsToInfinity) {
                 EXPECT_TRUE(same(normalized(along(0x1p64F)), Floats(n)));
             }
+            // An infinite element gives +inf in every mode, even where an overflow stops at FLT_MAX.
+            EXPECT_EQ(length(tabulate(n, [](int k) { return k == 0 ? -INFINITY : 1.0F; })), INFINITY);
             for (const float e : normalized(Floats(n)))
                 EXPECT_TRUE(std::isnan(e));
-            if (mode == FE_TONEAREST) {
-                EXPECT_EQ(length(along(0x1p-75F)), 0);
-                EXPECT_GT(length(along(std::nextafter(0x1p-75F, 1.0F))), 0);
-                const Floats infinite = normalized(along(0x1p-75F));
+
+            // The largest element whose square rounds to 0: 2^-75 to nearest, the float below 2^-74.5 downward or
+            // toward zero, and none upward.
+            const float lastVanishing = mode == FE_TONEAREST ? 0x1p-75F : mode == FE_UPWARD ? 0 : 0x1.6a09e6p-75F;
+            EXPECT_GT(length(along(std::nextafter(lastVanishing, 1.0F))), 0);
+            if (lastVanishing > 0) {
+                EXPECT_EQ(length(along(lastVanishing)), 0);
+                const Floats infinite = normalized(along(-lastVanishing));
                 for (int k = 0; k < n; ++k)
-                    EXPECT_TRUE(k == n - 1 ? infinite[k] == INFINITY : std::isnan(infinite[k])) << k;
+                    EXPECT_TRUE(k == n - 1 ? infinite[k] == -INFINITY : std::isnan(infinite[k])) << k;
+            }
+            if (mode == FE_TONEAREST) {
                 for (const float x : {std::nextafter(0x1p64F, 0.0F), 0x1p-63F}) {
                     EXPECT_EQ(length(along(x)), x);
                     EXPECT_TRUE(same(normalized(along(x)), along(1)));
@@ -284,6 +292,10 @@ TEST(Fixed3d, NormalizeDividesByItsOwnLength) {
             for (int k = 0; k < 4; ++k)
                 EXPECT_LE(std::abs(found[k] - byLen[k]), 0x1p-21 * std::abs(byLen[k])) << mode << " " << k;
         }
+    // A subnormal quotient can move by a whole unit of 2^-149, here a 386th of it.
+    const Floats tiny{0x1.b51268p-1F, 0x1.195866p-1F, 0x1.33c016p-1F, 0x1.c8p-141F};
+    const float byLen = tiny[3] / resultOf("Len_v4", 1, in(tiny))[0];
+    EXPECT_EQ(resultOf("Normalize_v4", 4, in(tiny))[3] - byLen, 0x1p-149F);
 }
 
 // The axis is normalised as Normalize_v3 does it, so a long one vanishes rounding to nearest or upward.

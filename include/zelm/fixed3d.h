@@ -62,24 +62,25 @@ ZelmStatus ZELM_API zelmLenSqr_v3_32f(const float* pSrc, float* pDst);
 ZelmStatus ZELM_API zelmLenSqr_v4_32f(const float* pSrc, float* pDst);
 
 /* *pDst = the square root of the squares added as LenSqr adds them, which are not scaled. For n elements and the true
- * length L, rounding to nearest, it is within (n + 3) * 2^-25 * L of L from about 2^-63 to 2^64 (1.1e-19 to 1.8e19),
- * and in the other modes within (n + 3) * 2^-24 * L. Above, it is +inf, or the root of FLT_MAX, 0x1.fffffep63,
- * rounding downward or toward zero. Below, the squares are subnormal and each is off by up to 2^-150 (2^-149 in the
- * other modes), so *pDst is within (n * 2^-150 / L^2 + 2^-24) * L of L (n * 2^-149 / L^2 + 2^-23 in the other modes),
- * 2.8e-5 relative for n = 4 at 1e-20; rounding to nearest, it is 0 when no element is above 2^-75 (about 2.6e-23).
- * Where the caller flushes subnormals to zero or reads them as zero, those squares count as 0. */
+ * length L, rounding to nearest, it is within (n + 3) * 2^-25 * L of L from about 2^-63 to about 2^64 (1.1e-19 to
+ * 1.8e19), and in the other modes within (n + 3) * 2^-24 * L. Where the sum overflows (above about 2^64) or L is
+ * infinite, it is +inf, or for finite elements rounding downward or toward zero 0x1.fffffep63, the root of FLT_MAX.
+ * Below, the squares are subnormal and each is off by up to 2^-150 (2^-149 in the other modes), so that *pDst is within
+ * (n * 2^-150 / L^2 + 2^-24) * L of L (n * 2^-149 / L^2 + 2^-23 in the other modes). A square rounds to 0 just where
+ * its element is at most 2^-75 (about 2.6e-23) in magnitude rounding to nearest, below 2^-74.5 downward or toward zero,
+ * and 0 upward; where the caller flushes subnormals to zero or reads them as zero, a subnormal one counts as 0 too. */
 ZelmStatus ZELM_API zelmLen_v2_32f(const float* pSrc, float* pDst);
 ZelmStatus ZELM_API zelmLen_v3_32f(const float* pSrc, float* pDst);
 ZelmStatus ZELM_API zelmLen_v4_32f(const float* pSrc, float* pDst);
 
 /* dst = src divided by its length, found as Len finds it, except that for 4-vectors the squares are added as y, z, w,
  * x. That length can differ from zelmLen_v4_32f's by up to 3 * 2^-23 relative, and dst from src divided by Len's by up
- * to 2^-21: (0x1.e375f2p-4, 0x1.3abc5cp+6, 0x1.489a1ap+7, 0x1.6a2d48p+6) is divided by 0x1.96dcc6p+7, not by Len's
- * 0x1.96dcc2p+7, and each element of dst lies 2 units in the last place from its quotient by Len's. From about 2^-63
- * to 2^64 the true length of dst is within (n + 5) * 2^-25 of 1 rounding to nearest, and (n + 5) * 2^-24 in the other
- * modes. A longer vector of finite elements gives zeros rounding to nearest or upward. A shorter one keeps its
- * direction to rounding, but its length is the true length over Len's result (1.00968 for (1e-22, 0, 0)). A zero
- * vector, or rounding to nearest one with no element above 2^-75, gives infinities, and NaNs for its zeros. */
+ * to 2^-21, or 2^-149 below FLT_MIN: (0x1.e375f2p-4, 0x1.3abc5cp+6, 0x1.489a1ap+7, 0x1.6a2d48p+6) is divided by
+ * 0x1.96dcc6p+7, not by Len's 0x1.96dcc2p+7, and each element of dst lies 2 units in the last place from its quotient
+ * by Len's. From about 2^-63 to about 2^64 the true length of dst is within (n + 5) * 2^-25 of 1 rounding to nearest,
+ * and (n + 5) * 2^-24 in the other modes. Where the sum overflows, finite elements give zeros rounding to nearest or
+ * upward. A shorter vector keeps its direction to rounding, with the true length over Len's result as its length
+ * (1.00968 for (1e-22, 0, 0)), unless that result is 0: then dst holds infinities, and NaNs for the zeros of src. */
 ZelmStatus ZELM_API zelmNormalize_v2_32f(const float* pSrc, float* pDst);
 ZelmStatus ZELM_API zelmNormalize_v3_32f(const float* pSrc, float* pDst);
 ZelmStatus ZELM_API zelmNormalize_v4_32f(const float* pSrc, float* pDst);
@@ -111,8 +112,8 @@ ZelmStatus ZELM_API zelmHermite_v4_32f(const float* pSrc1, const float* pTangent
 
 /* The point at s on the Catmull-Rom curve through four points, between src2 and src3: Hermite from src2 to src3 with
  * the tangents (src3 - src1) * 0.5 and (src4 - src2) * 0.5, so where those are finite, s = 0 and s = 1 give src2 and
- * src2 - (src2 - src3) as Hermite says. A difference that overflows, as src3 - src1 does for src1 = -FLT_MAX and
- * src3 = FLT_MAX, makes its tangent infinite and both ends NaNs in that element. */
+ * src2 - (src2 - src3) as Hermite says. An infinite difference, such as src3 - src1 rounding to nearest or upward for
+ * src1 = -FLT_MAX and src3 = FLT_MAX, makes its tangent infinite and both ends NaNs in that element. */
 ZelmStatus ZELM_API zelmInterpolationCatmullRom_v2_32f(const float* pSrc1, const float* pSrc2, const float* pSrc3,
                                                        const float* pSrc4, float s, float* pDst);
 ZelmStatus ZELM_API zelmInterpolationCatmullRom_v3_32f(const float* pSrc1, const float* pSrc2, const float* pSrc3,
@@ -161,11 +162,10 @@ ZelmStatus ZELM_API zelmRotationX_m4_32f(float angle, float* pDst);
 ZelmStatus ZELM_API zelmRotationY_m4_32f(float angle, float* pDst);
 ZelmStatus ZELM_API zelmRotationZ_m4_32f(float angle, float* pDst);
 
-/* Rotation about the 3-vector src, normalised as zelmNormalize_v3_32f does it, so its length should lie from about
- * 2^-63 to 2^64. Rounding to nearest or upward, a longer axis of finite elements gives diag(c, c, c, 1) for the cosine
- * c of the angle. A shorter one gives the matrix of an axis whose length is about the true length over Len's result,
- * not 1. A zero axis, or rounding to nearest one with no element above 2^-75, gives infinities or NaNs in the upper
- * left 3x3 block. */
+/* Rotation about the 3-vector src, normalised as by zelmNormalize_v3_32f, so its length should lie from about 2^-63 to
+ * about 2^64. Where its sum of squares overflows, finite elements and a finite angle give diag(c, c, c, 1) for the
+ * cosine c of the angle rounding to nearest or upward. A shorter axis gives the matrix of one whose length is about the
+ * true length over Len's result, not 1, or where that result is 0, infinities or NaNs in the upper left 3x3 block. */
 ZelmStatus ZELM_API zelmRotationAxis_v3m4_32f(const float* pSrc, float angle, float* pDst);
 
 /* Rotation by roll about z, then by pitch about x, then by yaw about y. */
@@ -174,7 +174,7 @@ ZelmStatus ZELM_API zelmRotationYawPitchRoll_m4_32f(float yaw, float pitch, floa
 /* The view from eye towards at, all three being 3-vectors that dst must not overlap. A left-handed camera looks
  * along +z, a right-handed one along -z. It normalises at - eye (left-handed) or eye - at (right-handed) as
  * zelmNormalize_v3_32f does, and then the cross product of up with that, so both need lengths from about 2^-63 to
- * 2^64. */
+ * about 2^64. */
 ZelmStatus ZELM_API zelmLookAtLH_m4_32f(const float* pEye, const float* pAt, const float* pUp, float* pDst);
 ZelmStatus ZELM_API zelmLookAtRH_m4_32f(const float* pEye, const float* pAt, const float* pUp, float* pDst);
 
