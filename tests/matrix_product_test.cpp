@@ -206,26 +206,33 @@ int firstThreadedCount(const Product& product, ProductSizes sizes, bool contiguo
 }
 
 // The shared factor lies in the first result, which the calling thread writes while the others are still starting.
+// That holds at every order that the call sums in fixed order.
 TYPED_TEST(MatrixProducts, ReadASharedFactorBeforeAnyThreadOverwritesIt) {
     using Problem = ProductProblem<TypeParam>;
     for (const Product& product : allProducts<TypeParam>()) {
         const bool sharesA = !product.formA.ends_with('a');
         if (sharesA != product.formB.ends_with('a') || product.function.layout() == Layout::PerObject)
             continue;
-        const int count = firstThreadedCount(product, square(3), true);
-        const Problem p(product, square(3), {}, count);
-        const auto& shared = sharesA ? p.a : p.b;
-        Arguments call = p.arguments();
-        const auto pointerTo = [&](const auto& operand) {
-            const void* pointer = operand.storage()->arguments()[0].pointer;
-            return std::ranges::find(call.list, pointer, &Argument::pointer);
-        };
-        pointerTo(shared)->pointer = pointerTo(p.dst)->pointer;
-        shared.forEach([&](int, int row, int column) { p.dst.set(0, row, column, shared(0, row, column)); });
+        for (const int order : {3, 4, 5, 6})
+            for (const Placement placement : {placements::dense, placements::strided}) {
+                const bool contiguous = product.function.layout() != Layout::PerElement && placement.elementGap == 0;
+                const Problem p(product, square(order), placement,
+                                firstThreadedCount(product, square(order), contiguous));
+                if (!p.fixed)
+                    continue;
+                const auto& shared = sharesA ? p.a : p.b;
+                Arguments call = p.arguments();
+                const auto pointerTo = [&](const auto& operand) {
+                    const void* pointer = operand.storage()->arguments()[0].pointer;
+                    return std::ranges::find(call.list, pointer, &Argument::pointer);
+                };
+                pointerTo(shared)->pointer = pointerTo(p.dst)->pointer;
+                shared.forEach([&](int, int row, int column) { p.dst.set(0, row, column, shared(0, row, column)); });
 
-        const ScriptedCore core(4);
-        ASSERT_EQ(product.function.call(call), StatusOk);
-        EXPECT_TRUE(holds(p.dst, p)) << product.function.name();
+                const ScriptedCore core(4);
+                ASSERT_EQ(product.function.call(call), StatusOk);
+                EXPECT_TRUE(holds(p.dst, p)) << product.function.name() << ", order " << order;
+            }
     }
 }
 

@@ -34,29 +34,29 @@
  * give only where it names the case; under denormals as zero, a comparison too can read a subnormal as zero. A test of
  * a value against a tolerance compares its magnitude unless the header names a sign. "Passes" and "above" mean strictly
  * greater, and a work estimate, which can wrap to a negative number, is compared as a signed one. Where two NaNs meet
- * in one operation, the result carries the payload of one of them, and which one can depend on the path that a call
- * takes and on an element's place, unless a header says which: "the same bits" in any two cases leaves that choice
- * open.
+ * in one operation, the result carries the payload of one of them, and which one can depend on the build (the DLL or
+ * the Linux build), the path that a call takes and an element's place, unless a header says which: "the same bits" in
+ * any two cases leaves that choice open.
  *
  * Threads. Every function may be called from any number of threads at once. An array call runs on a team of threads
- * when its work estimate, a number that each operation computes from its sizes and count in 32-bit arithmetic that
- * wraps, passes the operation's threshold, the core library offers the calling thread more than one thread, count is
- * at least that number of threads, and, where the operation needs scratch, memory for a scratch area per thread can
- * be had. Every other call runs on the caller's thread alone: one on a single object such as a long vector, one on an
- * array with fewer objects than threads, and every call of an operation whose header says that it stays there.
- *   Teams    The team is what the library's OpenMP runtime grants, at most the number asked for. A team of T threads
- *            cuts the array into T shares of consecutive objects in order: count / T objects each, and one more in
- *            each of the first count mod T shares. The caller's thread computes the first share, and each other
- *            thread a later one. Under a thread limit of 1 (OMP_THREAD_LIMIT) the team is the caller's thread alone,
- *            which computes the whole array as one share: results, flags and finished objects are then those of a
- *            call on the caller's thread alone, but a scratch buffer is left as on threads.
+ * when its work estimate, which each operation computes from its sizes and count in 32-bit arithmetic that wraps, is
+ * above the operation's threshold (or equal to it, where its header says "at least"), the core library offers the
+ * calling thread more than one thread, count is at least the number offered, and, where the operation needs scratch,
+ * memory for a scratch area per thread can be had. Every other call runs on the caller's thread alone: one on a single
+ * object such as a long vector, and every call of an operation whose header says that it stays there.
+ *   Teams    The team is what the library's OpenMP runtime grants, at most the number offered, which a thread limit
+ *            (OMP_THREAD_LIMIT) does not lower. A team of T threads cuts the array into T shares of consecutive objects
+ *            in order: count / T objects each, and one more in each of the first count mod T shares. The caller's
+ *            thread computes the first share, each other thread a later one. A team of one, as under a thread limit of
+ *            1, is the caller's thread with the whole array as its share: results, flags and finished objects are those
+ *            of a call on the caller's thread alone, but a scratch buffer is left as on threads.
  *   Runtime  The DLL, and the core library installed beside it, each carry an OpenMP runtime of their own, which the
- *            caller's settings and parallel regions do not reach: the number offered comes from OMP_NUM_THREADS (or
- *            the number of processors), and a call from inside a parallel region of the caller's gets a team like any
- *            other. The Linux build shares the process's runtime with a caller that uses the same one: there the
- *            number offered is the calling thread's own setting (omp_set_num_threads), so two caller threads can make
- *            one call on teams of different sizes, and a call from inside a region of the caller's that does not nest
- *            (by default regions do not) gets a team of one, as under a thread limit.
+ *            caller's settings and parallel regions do not reach: the number offered comes from OMP_NUM_THREADS (or the
+ *            number of processors), and a call from inside a parallel region of the caller's gets a team like any
+ *            other. The Linux build shares the process's runtime with a caller that uses the same one: the number
+ *            offered is the calling thread's own setting (omp_set_num_threads), so two caller threads can make one call
+ *            on teams of different sizes, and a call gets a team of one wherever no region may fork from the calling
+ *            thread, as inside a caller's region of more than one thread while nesting is off (the default).
  *   Modes    Every thread computes in the caller's floating-point modes (rounding, flush to zero, denormals as
  *            zero), but exception flags raised on the other threads of a team never reach the caller: when
  *            zelmAdd_vava_32f meets inf + -inf in the last of 20000 vectors of length 1, FE_INVALID is set after the

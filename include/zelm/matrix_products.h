@@ -23,9 +23,9 @@
  * dst. The threshold is 36864 in a contiguous call of the standard layout, 18432 in the standard layout's other
  * calls and in _L, and 9216 in _P.
  *
- * Overlap. At a fixed order, a result may take the place of its own factors: both are read before it is written,
- * and a single matrix that multiplies a whole array is read once, before anything is written. At all other sizes
- * the destination must not overlap a source. */
+ * Overlap. At an order that the call sums in fixed order (above), a result may take the place of its own factors: both
+ * are read before it is written, and a single matrix that multiplies a whole array is read once, before anything is
+ * written. At all other sizes the destination must not overlap a source. */
 #ifndef ZELM_MATRIX_PRODUCTS_H
 #define ZELM_MATRIX_PRODUCTS_H
 

@@ -4,13 +4,13 @@
  * has src1Height elements; in the t shapes src2Len must be the height and dst has src1Width elements. Otherwise the
  * status is StatusSizeMismatch. Only the argument checks can fail.
  *
- * Rounding. Every product and sum is rounded to the element type. Calls that are not contiguous, _P calls among
- * them, add the products in index order. Contiguous calls use other fixed orders, which depend on the export and
- * the sizes and may depend on the address of src2 modulo 16. Contiguous array calls other than mva_32f also take
- * the objects of each thread's share in pairs from its first, with an odd last object alone, and an object's sums
- * may depend on its place: first or second of a pair, or alone. So their bits depend on whether the call runs on
- * threads, and on how many. A sum of nothing but -0 is -0 at square orders 3 to 6, except in contiguous calls of
- * mva_32f_L, tava_64f_L and tva_*_L, and +0 otherwise, unless rounding toward -infinity.
+ * Rounding. Every product and sum is rounded to the element type. Calls that are not contiguous, _P calls among them,
+ * add the products in index order. Contiguous calls use other fixed orders, which depend on the export and the sizes
+ * and may depend on the address of src2 modulo 16. Contiguous array calls of every export but mva_32f (mva_32f_L among
+ * them) also take the objects of each thread's share in pairs from its first, with an odd last object alone, and an
+ * object's sums may depend on its place: first or second of a pair, or alone. So their bits depend on whether the call
+ * runs on threads, and on how many. A sum of nothing but -0 is -0 at square orders 3 to 6, except in contiguous calls
+ * of mva_32f_L, tava_64f_L and tva_*_L, and +0 otherwise, unless rounding toward -infinity.
  *
  * Threads (base.h): the work estimate of an array call is the number of elements in all objects of src1, src2 and
  * dst. The threshold is 36864 in a contiguous call of the standard layout, 18432 in the standard layout's other

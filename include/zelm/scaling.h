@@ -1,9 +1,9 @@
 /* Multiplication of matrices and vectors by constants.
  *
- * width and height are those of the result, so a source that is read transposed is stored with width rows and
- * height columns. Each element of the result is one IEEE product, whatever the layout, the alignment or the number
- * of threads; a constant of 0 is no exception. Of two NaN factors, either one's payload can survive (base.h). Only
- * the argument checks can fail.
+ * width and height are those of the result, so a source that is read transposed is stored with width rows and height
+ * columns. Each element of the result is one IEEE product, whatever the layout, the alignment or the number of threads;
+ * a constant of 0 is no exception. Of two NaN factors, either one's payload can survive, and which one can differ
+ * between the DLL and the Linux build (base.h). Only the argument checks can fail.
  *
  * The destination may be a source of its own form that is not read transposed (same addresses, same strides).
  * val[n] may lie in dst[n]: it is read once before that vector is written, but in _P again for every element, so

@@ -8,7 +8,7 @@
  * vectors after the last group in another, so their bits depend on whether the call runs on threads, and on how many:
  *   DotProduct_vava_32f  length 3, in a share of five vectors or more whose first vectors and first result lie on
  *                        multiples of 16 bytes, with both objectStrides multiples of 16; work estimate
- *                        2 x len x count, threshold 40000
+ *                        2 x len x count, threshold 40000 (20000 in calls that are not contiguous)
  *   L2Norm_va_32f(_L)    length 5; work estimate len x count, threshold 20000
  * The other array exports may run on threads too, which changes only the exception flags that reach the caller
  * (base.h), so their work estimates are left out.

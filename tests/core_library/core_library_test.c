@@ -1,6 +1,6 @@
-/* The stand-in core library follows OMP_NUM_THREADS, which the test sets to 3, and finds a plausible cache. On Linux
- * it shares the caller's OpenMP runtime and so answers each thread with that thread's own setting; the DLL has a
- * runtime of its own, which the caller's settings do not reach. */
+/* The stand-in core library follows OMP_NUM_THREADS, which the test sets to 3, whatever OMP_THREAD_LIMIT (set to 2),
+ * and finds a plausible cache. On Linux it shares the caller's OpenMP runtime and so answers each thread with that
+ * thread's own setting; the DLL has a runtime of its own, which the caller's settings do not reach. */
 #include <omp.h>
 #include <stdio.h>
 
