@@ -74,9 +74,9 @@ ZelmStatus ZELM_API zelmFrobNorm_ma_64f_P(const double* const* ppSrc, int srcOff
  * loses bits, and a minor that overflows 32f spoils the result: the rows (0, 0, 1e-20, 0), (0, 0, 0, 1e-20),
  * (1e20, 0, 0, 0), (0, 1e20, 0, 0) give NaN in double, but 1 (16-byte rows) or 0.999995 (strided, _P) in 32f.
  *
- * The other orders eliminate with partial pivoting, and give +0 if a pivot is below 2 * order^3 times the smallest
- * normal number, or if the last pivot is not above that or is a NaN. A NaN anywhere reaches the last pivot, so that
- * a matrix that holds one gives +0.
+ * The other orders eliminate with partial pivoting, and give +0 if a pivot is below the smallest normal number
+ * times 2 * order^3, rounded to nearest in the element type, or if the last pivot is not above that or is a NaN. A
+ * NaN anywhere reaches the last pivot, so that a matrix that holds one gives +0.
  *
  * pBuffer holds order * order elements and then order ints. It must not be null, although orders 3 to 6 leave it
  * alone, and must not overlap the other operands. At the other orders the elimination works in it, except in an array
