@@ -371,29 +371,39 @@ TYPED_TEST(Factorization, QRHasKnownAnswers) {
     EXPECT_TRUE(std::isnan(decompose(1, {std::numeric_limits<T>::quiet_NaN(), 1})[0]));
 }
 
-// Rounded to nearest, a sum of squares that overflows leaves a reflector with a vector of zeros, which only negates
-// the nonzero entries of the diagonal's row, and turns one above half the largest value into an infinity. Below that
-// row, adding the zero multiple of the reflector turns -0 into +0 when its sign differs.
+// Rounded to nearest or upward, a sum of squares that overflows leaves a reflector with a vector of zeros, which only
+// negates the nonzero entries of the diagonal's row, and turns one above half the largest value into an infinity, or
+// rounded upward a positive one into itself less the largest value. Below that row, adding the zero multiple of the
+// reflector turns -0 into +0 when its sign differs. An infinite entry gives NaN in its column.
 TYPED_TEST(Factorization, QRColumnsWhoseSumsOfSquaresOverflow) {
     using T = TypeParam;
     const T inf = std::numeric_limits<T>::infinity(), nan = std::numeric_limits<T>::quiet_NaN(), z = -0.0;
     const bool single = sizeof(T) == 4;
-    const T big = single ? 2e19 : 2e154, tall = single ? 8e18 : 8e153, half = std::numeric_limits<T>::max() / 2;
-    const T above = single ? 2e38 : 1e308, huge = single ? 1.71e38 : 1e308;
+    const T big = single ? 2e19 : 2e154, tall = single ? 8e18 : 8e153, most = std::numeric_limits<T>::max();
+    const T half = most / 2, above = single ? 2e38 : 1e308, huge = single ? 1.71e38 : 1e308;
     const struct {
-        int width, height;
+        int mode, width, height;
         std::vector<T> a, compact;
     } cases[] = {
-        {1, 3, {big, big, big}, {-big, 0, 0}}, // not -sqrt(3) big
-        {1, 3, {-big, big, big}, {big, z, z}},
-        {1, 7, std::vector<T>(7, tall), {-tall, 0, 0, 0, 0, 0, 0}}, // seven squares of 6.4e37 pass 3.4e38
-        {2, 2, {big, -1, big, z}, {-big, 1, 0, 0}},
-        {1, 3, {huge, huge, huge}, {-inf, 0, 0}},
-        {1, 2, {half, big}, {-half, 0}},
-        {1, 2, {std::nextafter(half, inf), big}, {-inf, 0}},
-        {2, 3, {big, z, big, 3, big, 4}, {-big, z, 0, -5, 0, 0.5}}, // the second column is reflected as usual
-        {2, 3, {big, above, big, 1, big, 2}, {-big, -inf, 0, nan, 0, nan}},
-        {2, 3, {big, -huge, big, 0, big, 0}, {-big, inf, 0, nan, 0, nan}},
+        {FE_TONEAREST, 1, 3, {big, big, big}, {-big, 0, 0}}, // not -sqrt(3) big
+        {FE_TONEAREST, 1, 3, {-big, big, big}, {big, z, z}},
+        {FE_TONEAREST, 1, 7, std::vector<T>(7, tall), {-tall, 0, 0, 0, 0, 0, 0}}, // seven squares of 6.4e37 pass 3.4e38
+        {FE_TONEAREST, 2, 2, {big, -1, big, z}, {-big, 1, 0, 0}},
+        {FE_TONEAREST, 1, 3, {huge, huge, huge}, {-inf, 0, 0}},
+        {FE_TONEAREST, 1, 2, {half, big}, {-half, 0}},
+        {FE_TONEAREST, 1, 2, {std::nextafter(half, inf), big}, {-inf, 0}},
+        {FE_TONEAREST, 2, 3, {big, z, big, 3, big, 4}, {-big, z, 0, -5, 0, 0.5}}, // the second column as usual
+        {FE_TONEAREST, 2, 3, {big, above, big, 1, big, 2}, {-big, -inf, 0, nan, 0, nan}},
+        {FE_TONEAREST, 2, 3, {big, -huge, big, 0, big, 0}, {-big, inf, 0, nan, 0, nan}},
+        {FE_TONEAREST, 2, 3, {big, inf, big, 1, big, 2}, {-big, nan, 0, nan, 0, nan}}, // inf - 2 inf
+        {FE_TONEAREST, 2, 3, {big, 1, big, inf, big, 1}, {-big, nan, 0, nan, 0, nan}}, // 0 inf
+        {FE_TONEAREST, 1, 3, {inf, big, big}, {nan, 0, 0}},
+        {FE_UPWARD, 1, 3, std::vector<T>(3, big), {-big, 0, 0}},
+        {FE_UPWARD, 2, 2, {big, -1, big, z}, {-big, 1, 0, 0}},
+        {FE_UPWARD, 1, 3, {huge, huge, huge}, {huge - most, 0, 0}},
+        {FE_UPWARD, 2, 2, {big, above, big, 1}, {-big, above - most, 0, 1}},
+        {FE_UPWARD, 2, 2, {big, -huge, big, 1}, {-big, inf, 0, nan}},
+        {FE_UPWARD, 2, 3, {big, 1, big, inf, big, 1}, {-big, nan, 0, nan, 0, nan}},
     };
     for (const auto& known : cases)
         for (const auto& operation : qrDecompositions)
@@ -402,7 +412,7 @@ TYPED_TEST(Factorization, QRColumnsWhoseSumsOfSquaresOverflow) {
                     const Call<T> call({operation, function, placement, known.width, known.height});
                     call.a.assign(known.a);
                     SCOPED_TRACE(call.s);
-                    ASSERT_EQ(call.run(), StatusOk);
+                    ASSERT_EQ(inRoundingMode(known.mode, [&] { return call.run(); }), StatusOk);
                     call.result.forEach([&](int n, int r, int c) {
                         const T found = call.result(n, r, c), wanted = known.compact[r * known.width + c];
                         EXPECT_TRUE(std::isnan(wanted) ? std::isnan(found) : sameBits(found, wanted))

@@ -181,15 +181,19 @@ TYPED_TEST(Invert, FailsOnANaNOnlyWhereItIsTested) {
                 }
             }
 
-    std::vector<T> nanInFirstRow = diagonal<T>(5, {1});
-    nanInFirstRow[0] = NAN;
-    for (const Export& function : bothShapes<T>("Invert"))
-        for (const bool gaps : {false, true}) {
-            const bool passesOver = sizeof(T) == 4 && !gaps && function.layout() != Layout::PerElement;
-            EXPECT_EQ(Inversion<T>(function, nanInFirstRow, gaps ? strided : dense).run(),
-                      passesOver ? StatusSingular : StatusOk)
-                << function.name() << (gaps ? " with gaps" : "");
-        }
+    // A first row (NaN, 0, ...) at order 5 leads to a zero pivot, while order 6 takes the NaN.
+    for (const int order : {5, 6}) {
+        std::vector<T> nanInFirstRow = diagonal<T>(order, {1});
+        nanInFirstRow[0] = NAN;
+        for (const Export& function : bothShapes<T>("Invert"))
+            for (const bool gaps : {false, true}) {
+                const bool passesOver =
+                    order == 5 && sizeof(T) == 4 && !gaps && function.layout() != Layout::PerElement;
+                EXPECT_EQ(Inversion<T>(function, nanInFirstRow, gaps ? strided : dense).run(),
+                          passesOver ? StatusSingular : StatusOk)
+                    << function.name() << ", order " << order << (gaps ? " with gaps" : "");
+            }
+    }
 }
 
 TYPED_TEST(Invert, StopsAtASingularMatrix) {

@@ -231,7 +231,7 @@ std::vector<T> withLargeLastMinor(int order) {
 
 // Contiguous floats of orders 3 to 6 form the determinant in double, apart from arrays of order 3 and pairs of
 // aligned ones of order 4. Products of 1e40 that cancel give 0 in double and NaN in floats. From order 4 on, minors
-// of the last rows are rounded to float on the way, and one of 1e40 overflows.
+// of the last rows are rounded to float on the way, and one of 1e40 overflows, where floats throughout stay near 1.
 TEST(MatrixPropertyBits, DetInDoublePrecision) {
     constexpr float big = 1e20F;
     for (const Export& function : bothShapes<float>("Det"))
@@ -254,7 +254,7 @@ TEST(MatrixPropertyBits, DetInDoublePrecision) {
                     const bool inDouble = contiguous && !(plainArray && order == 3) && !inPair;
                     EXPECT_TRUE(inDouble ? sameBits(found[n], 0.0F) : std::isnan(found[n]))
                         << function.name() << ", order " << order << ", object " << n << ": " << found[n];
-                    EXPECT_TRUE(!inDouble || std::isnan(spoilt[n]))
+                    EXPECT_TRUE(inDouble ? std::isnan(spoilt[n]) : order != 4 || std::abs(spoilt[n] - 1) < 1e-5)
                         << function.name() << ", order " << order << ", object " << n << ": " << spoilt[n];
                 }
             }

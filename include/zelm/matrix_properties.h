@@ -68,15 +68,15 @@ ZelmStatus ZELM_API zelmFrobNorm_ma_64f_P(const double* const* ppSrc, int srcOff
 /* *pDst = the determinant. A singular matrix is no error.
  *
  * Orders 3 to 6 expand in minors. Contiguous 32f calls there compute in double and round the result to 32f, except
- * zelmDet_ma_32f at order 3, and at order 4 when every row starts at a multiple of 16 bytes, but for the last matrix
- * of a share of odd length. At order 3 that is their only rounding to 32f, so the rows (1e20, 1e20, 0),
- * (1e20, 1e20, 0), (0, 0, 1) give 0 in double and NaN in 32f. At orders 4 to 6 they also round some minors of the
- * last rows to 32f before using them, which loses bits, and a minor that overflows 32f spoils the result: the rows
- * (0, 0, 1e-20, 0), (0, 0, 0, 1e-20), (1e20, 0, 0, 0), (0, 1e20, 0, 0) give NaN in double where 64f gives 1.
+ * zelmDet_ma_32f at order 3, and at order 4 when every row starts at a multiple of 16 bytes, but for the last matrix of
+ * a share of odd length. At order 3 that is their only rounding to 32f, so the rows (1e20, 1e20, 0), (1e20, 1e20, 0),
+ * (0, 0, 1) give 0 in double and NaN in 32f. At orders 4 to 6 they also hold some minors of the last rows in 32f, which
+ * loses bits, and a minor that overflows 32f spoils the result: the rows (0, 0, 1e-20, 0), (0, 0, 0, 1e-20),
+ * (1e20, 0, 0, 0), (0, 1e20, 0, 0) give NaN in double, but 1 (aligned rows) or 0.999995 (strided, _P) in 32f.
  *
- * The other orders eliminate with partial pivoting, and give +0 if a pivot is below 2 * order^3 times the smallest
- * normal number, or if the last pivot is not above that or is a NaN. A NaN anywhere reaches the last pivot, so that
- * a matrix that holds one gives +0.
+ * The other orders eliminate with partial pivoting, and give +0 if a pivot is below the smallest normal number
+ * times 2 * order^3, rounded to nearest in the element type, or if the last pivot is not above that or is a NaN. A
+ * NaN anywhere reaches the last pivot, so that a matrix that holds one gives +0.
  *
  * pBuffer holds order * order elements and then order ints. It must not be null, although orders 3 to 6 leave it
  * alone, and must not overlap the other operands. At the other orders the elimination works in it, except in an array
