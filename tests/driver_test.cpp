@@ -141,9 +141,9 @@ TEST(Driver, ThreadsComputeInTheCallersRoundingMode) {
 }
 
 // The caller sees the flags of its own share, the first, and of no other. Where no team can be had (under
-// OMP_THREAD_LIMIT=1, which a second run of these tests sets, or inside a region of the caller's that the library's
-// runtime sees) the caller's thread computes the whole array, raises its flags and still leaves pBuffer alone. The
-// DLL has an OpenMP runtime of its own, which sees no region of its caller's.
+// OMP_THREAD_LIMIT=1, which a second run of these tests sets, or inside a region of the caller's of two threads that
+// the library's runtime sees) the caller's thread computes the whole array, raises its flags and still leaves pBuffer
+// alone. The DLL has an OpenMP runtime of its own, which sees no region of its caller's.
 TEST(Driver, ATeamThatCannotForkIsTheCallersThreadAlone) {
 #ifdef _WIN32
     constexpr bool sharesTheCallersRuntime = false;
@@ -153,19 +153,20 @@ TEST(Driver, ATeamThatCannotForkIsTheCallersThreadAlone) {
     constexpr int count = 20000, order = 7, matrices = 5000;
     const struct {
         const char* where;
-        int offered;
-        bool inRegion, nesting;
+        int offered, regionThreads; // 0: no region of the caller's
+        bool nesting;
     } cases[] = {
-        {"on the caller's thread", 1, false, false},
-        {"on a team", 4, false, false},
-        {"inside the caller's region", 4, true, false},
-        {"inside the caller's region, nesting", 4, true, true},
+        {"on the caller's thread", 1, 0, false},
+        {"on a team", 4, 0, false},
+        {"inside the caller's region of one thread", 4, 1, false},
+        {"inside the caller's region", 4, 2, false},
+        {"inside the caller's region, nesting", 4, 2, true},
     };
     const auto m = test::Random().fill(test::Operand<double>("ma", test::Layout::Standard, {matrices, order, order}));
     for (const auto& c : cases)
         for (const int invalid : {0, count - 1}) {
-            const bool forks =
-                c.offered > 1 && omp_get_thread_limit() > 1 && (!c.inRegion || c.nesting || !sharesTheCallersRuntime);
+            const bool forks = c.offered > 1 && omp_get_thread_limit() > 1 &&
+                               (c.regionThreads < 2 || c.nesting || !sharesTheCallersRuntime);
             const ScriptedCore core(c.offered);
             const auto a = test::Operand<float>("va", test::Layout::Standard, {count, 1, 1}).assign({1});
             const auto b = test::Operand<float>("va", test::Layout::Standard, {count, 1, 1}).assign({1});
@@ -187,10 +188,13 @@ TEST(Driver, ATeamThatCannotForkIsTheCallersThreadAlone) {
             };
             const int levels = omp_get_max_active_levels();
             omp_set_max_active_levels(c.nesting ? 2 : 1);
-            if (c.inRegion)
-                test::inOwnRegion(call);
-            else
+            if (c.regionThreads > 0) {
+#pragma omp parallel num_threads(c.regionThreads)
+#pragma omp single
                 call();
+            } else {
+                call();
+            }
             omp_set_max_active_levels(levels);
 
             EXPECT_EQ(added, StatusOk);
