@@ -9,15 +9,15 @@
  * upward the two can differ in magnitude by up to twice the smallest subnormal number where they lie below the
  * smallest normal one.
  *
- * Eigenvectors. Column k of a destination belongs to eigenvalue k and has length 1, with either sign, except that
- * rounding downward or toward zero, that of a real eigenvalue in Right and in the first destination comes out longer,
- * up to the square root of the largest number, where its squares overflow before it is scaled: 256 for the last
- * column of [[0.5, 1, 0, 0], [0, 0.5, 1, 0], [0, 0, 0.5, 1], [0, 0, 0, 0.5]] in 32f. Its direction holds. For a pair,
- * the vector of eigenvalue k is
+ * Eigenvectors. Column k of a destination belongs to eigenvalue k and has length 1 up to rounding, with either sign,
+ * except that rounding downward or toward zero, that of a real eigenvalue in Right and in the first destination comes
+ * out longer, up to the square root of the largest number, where its squares overflow before it is scaled: 256 for the
+ * last column of [[0.5, 1, 0, 0], [0, 0.5, 1, 0], [0, 0, 0.5, 1], [0, 0, 0, 0.5]] in 32f. Its direction holds. For a
+ * pair, the vector of eigenvalue k is
  *     x = column k + i * column (k + 1)    where x' A = lambda x',
  *     y = column k - i * column (k + 1)    where A y = lambda y,
- * with length 1 and its largest entry real up to rounding; that of eigenvalue k + 1 is its conjugate. Repeated
- * eigenvalues may get parallel vectors. A destination may be the source itself.
+ * with length 1 and an entry of largest modulus real, all up to rounding; that of eigenvalue k + 1 is its conjugate.
+ * Repeated eigenvalues may get parallel vectors. A destination may be the source itself.
  *
  * Exchanging the source's rowStride and elementStride (in _P, listing the table by columns) passes A' instead. The
  * relations then swap, but each destination keeps its sign, so a pair's vector of eigenvalue k reads
