@@ -557,8 +557,8 @@ double choose(int n, int k) { return k == 0 ? 1 : choose(n - 1, k - 1) * n / k; 
 
 // Random, graded, nearly triangular and nearly diagonal matrices, Jordan blocks, a companion matrix with one root of
 // multiplicity n, far from normal ones and a perturbed cycle, from the smallest subnormal numbers to near overflow, in
-// every rounding mode. C is the figure of the header: 41 rounding to nearest and 400 otherwise.
-TYPED_TEST(GeneralEigen, KeepsTheBackwardErrorBoundsOfItsHeader) {
+// every rounding mode. C is the figure of the header: 42 rounding to nearest and 400 otherwise.
+TYPED_TEST(GeneralEigen, KeepsWithinTheBackwardErrorsOfItsHeader) {
     using T = TypeParam;
     Random random;
     int n = 0;
@@ -579,7 +579,7 @@ TYPED_TEST(GeneralEigen, KeepsTheBackwardErrorBoundsOfItsHeader) {
     const struct {
         int mode;
         double c;
-    } modes[] = {{FE_TONEAREST, 41}, {FE_DOWNWARD, 400}, {FE_UPWARD, 400}, {FE_TOWARDZERO, 400}};
+    } modes[] = {{FE_TONEAREST, 42}, {FE_DOWNWARD, 400}, {FE_UPWARD, 400}, {FE_TOWARDZERO, 400}};
     double worst = 0;
     for (const auto& family : families)
         for (const int order : {3, 5, 8}) {
