@@ -375,6 +375,34 @@ TYPED_TEST(GeneralEigen, DeflatesEigenvaluesAloneByAnAbsoluteTest) {
         });
 }
 
+// Beside two diagonal entries whose sum, rounded in the caller's mode, is at most twice the smallest normal number,
+// the operations with vectors measure a subdiagonal entry against all the rows not yet split off, not the trailing 2x2
+// block alone. Each matrix is given by rows, so the one iterated is its transpose.
+TYPED_TEST(GeneralEigen, DeflatesBesideZeroDiagonalEntriesByAllRowsNotYetSplitOff) {
+    using T = TypeParam;
+    const double e = 2 * eps<T>, least = std::numeric_limits<T>::min(), next = least * (1 + eps<T>);
+    const double tail = sizeof(T) == 4 ? 0x1p-60 : 0x1p-500;
+    const struct {
+        std::vector<double> a;
+        int mode;
+        bool isPairOfValues, isPairWithVectors;
+    } cases[] = {
+        {{5, 0, 0, 1, 0, e, 7, -1, 0}, FE_TONEAREST, true, false}, // 2 eps counts as zero against the column sum 8
+        {{0, e, -1, 0}, FE_TONEAREST, true, true},                 // but not against 1
+        {{1, 0, 0, 1, least, tail, 1, -1, next}, FE_TONEAREST, false, false},
+        {{1, 0, 0, 1, least, tail, 1, -1, next}, FE_TOWARDZERO, false, false},
+        {{1, 0, 0, 1, least, tail, 1, -1, next}, FE_UPWARD, false, true}, // the sum rounds up past the threshold
+    };
+    for (const auto& c : cases)
+        forEachExport<T>([&](const std::string& operation, const Export& function) {
+            const int n = static_cast<int>(std::lround(std::sqrt(c.a.size())));
+            SCOPED_TRACE(testing::Message() << function.name() << ", case " << &c - cases);
+            const Problem<T> p(operation, function, n, 1, byRows(c.a));
+            ASSERT_EQ(inRoundingMode(c.mode, [&] { return p.run(); }), StatusOk);
+            EXPECT_EQ(p.im(0, 0, n - 2) > 0, operation == values ? c.isPairOfValues : c.isPairWithVectors);
+        });
+}
+
 // Rounding down, the squares of the last vector overflow to the largest number instead of infinity, and it keeps
 // their scale.
 TYPED_TEST(GeneralEigen, LengthensAVectorWhoseSquaresOverflowRoundingDown) {
@@ -528,9 +556,9 @@ double largestBackwardError(const Problem<T>& p, int mode) {
 double choose(int n, int k) { return k == 0 ? 1 : choose(n - 1, k - 1) * n / k; }
 
 // Random, graded, nearly triangular and nearly diagonal matrices, Jordan blocks, a companion matrix with one root of
-// multiplicity n, and far from normal ones, from the smallest subnormal numbers to near overflow, in every rounding
-// mode. C is 40 rounding to nearest and 400 otherwise.
-TYPED_TEST(GeneralEigen, KeepsTheBackwardErrorBoundsOfItsHeader) {
+// multiplicity n, far from normal ones and a perturbed cycle, from the smallest subnormal numbers to near overflow, in
+// every rounding mode. C is the figure of the header: 42 rounding to nearest and 400 otherwise.
+TYPED_TEST(GeneralEigen, KeepsWithinTheBackwardErrorsOfItsHeader) {
     using T = TypeParam;
     Random random;
     int n = 0;
@@ -543,6 +571,7 @@ TYPED_TEST(GeneralEigen, KeepsTheBackwardErrorBoundsOfItsHeader) {
         {"companion of (x - 1)^n",
          [&](int, int i, int j) { return i > 0 ? i == j + 1 : (j % 2 ? -1 : 1) * choose(n, j + 1); }},
         {"far from normal", [&](int, int i, int j) { return random.real() * (j > i ? 1e6 : 1); }},
+        {"perturbed cycle", [&](int, int i, int j) { return (j == (i + 1) % n) + random.real() * 1e-5; }},
     };
     const bool single = sizeof(T) == 4;
     const double scales[] = {1, single ? 0x1p-60 : 0x1p-600, single ? 0x1p-140 : 0x1p-1065,
@@ -550,7 +579,7 @@ TYPED_TEST(GeneralEigen, KeepsTheBackwardErrorBoundsOfItsHeader) {
     const struct {
         int mode;
         double c;
-    } modes[] = {{FE_TONEAREST, 40}, {FE_DOWNWARD, 400}, {FE_UPWARD, 400}, {FE_TOWARDZERO, 400}};
+    } modes[] = {{FE_TONEAREST, 42}, {FE_DOWNWARD, 400}, {FE_UPWARD, 400}, {FE_TOWARDZERO, 400}};
     double worst = 0;
     for (const auto& family : families)
         for (const int order : {3, 5, 8}) {

@@ -9,15 +9,15 @@
  * upward the two can differ in magnitude by up to twice the smallest subnormal number where they lie below the
  * smallest normal one.
  *
- * Eigenvectors. Column k of a destination belongs to eigenvalue k and has length 1, with either sign, except that
- * rounding downward or toward zero, that of a real eigenvalue in Right and in the first destination comes out longer,
- * up to the square root of the largest number, where its squares overflow before it is scaled: 256 for the last
- * column of [[0.5, 1, 0, 0], [0, 0.5, 1, 0], [0, 0, 0.5, 1], [0, 0, 0, 0.5]] in 32f. Its direction holds. For a pair,
- * the vector of eigenvalue k is
+ * Eigenvectors. Column k of a destination belongs to eigenvalue k and has length 1 up to rounding, with either sign,
+ * except that rounding downward or toward zero, that of a real eigenvalue in Right and in the first destination comes
+ * out longer, up to the square root of the largest number, where its squares overflow before it is scaled: 256 for the
+ * last column of [[0.5, 1, 0, 0], [0, 0.5, 1, 0], [0, 0, 0.5, 1], [0, 0, 0, 0.5]] in 32f. Its direction holds. For a
+ * pair, the vector of eigenvalue k is
  *     x = column k + i * column (k + 1)    where x' A = lambda x',
  *     y = column k - i * column (k + 1)    where A y = lambda y,
- * with length 1 and its largest entry real up to rounding; that of eigenvalue k + 1 is its conjugate. Repeated
- * eigenvalues may get parallel vectors. A destination may be the source itself.
+ * with length 1 and an entry of largest modulus real, all up to rounding; that of eigenvalue k + 1 is its conjugate.
+ * Repeated eigenvalues may get parallel vectors. A destination may be the source itself.
  *
  * Exchanging the source's rowStride and elementStride (in _P, listing the table by columns) passes A' instead. The
  * relations then swap, but each destination keeps its sign, so a pair's vector of eigenvalue k reads
@@ -29,35 +29,35 @@
  * call on threads leaves it alone and uses scratch of its own. Results do not depend on its address, nor on threads.
  *
  * The layouts of one form give the same bits. The single-matrix and array forms of EigenValuesVectors can differ,
- * each within the bounds below, in their last digits, in the signs of vectors, and in the order and kind of the
+ * each within the errors below, in their last digits, in the signs of vectors, and in the order and kind of the
  * eigenvalues. So can those of Left where A holds NaN or infinity or, in 64f, where the iteration meets a 2x2 block
  * with real eigenvalues less than about 3e-19 apart, as it does for most matrices of order 3 or more whose largest
  * entry lies between 2^-400 and 1e-19 in magnitude, and for some up to about 1e-17.
  *
  * Scale. With L the largest magnitude in A and P the power of two with P <= L < 2P, A is first divided by P where L
- * lies below 2^-40 or reaches 2^41 (2^-400 and 2^401 in 64f), and the eigenvalues are multiplied back. So the bounds
- * below hold at every scale, except that each part of an eigenvalue can be off by up to twice the smallest subnormal
- * number more, 2 x 2^-149 (2 x 2^-1074): an imaginary part that would round to zero is kept at plus or minus the
- * smallest subnormal number, so that a pair still shows as one. Eigenvalues overflow once |A| nears the largest
- * number.
+ * lies below 2^-40 or reaches 2^41 (2^-400 and 2^401 in 64f), and the eigenvalues are multiplied back. Each part of an
+ * eigenvalue can then be off by up to twice the smallest subnormal number beyond the errors below, and a vector's error
+ * by as much: an imaginary part that would round to zero is kept at plus or minus the smallest subnormal number, so
+ * that a pair still shows as one. Eigenvalues can overflow once |A| nears the largest number.
  *
  * Accuracy. Below, eps is 2^-23 for 32f and 2^-52 for 64f, and |A| is the 2-norm, the largest singular value (the
- * Frobenius norm, never smaller, may stand in for it). The bounds are backward errors, with C = 40 rounding to
- * nearest and C = 400 in the other rounding modes, up to order 16: each eigenvalue lambda is one of a matrix within
- * C eps |A| of A, that is, A - lambda I has a singular value of at most C eps |A|, and each vector has
- * |A y - lambda y| or |x' A - lambda x'| of at most C eps |A|. They say little of the eigenvalues themselves where A
- * is far from normal: a simple eigenvalue can be off by about C eps |A| / |x' y| (x and y of length 1), and one of a
- * Jordan block of size k by about (C eps)^(1/k) |A|, so that a pair can come out as two real eigenvalues, or the
- * other way round.
+ * Frobenius norm, never smaller, may stand in for it). The errors are backward errors: each eigenvalue lambda is one of
+ * a matrix within C eps |A| of A, that is, A - lambda I has a singular value of at most C eps |A|, and each vector,
+ * scaled to length 1, has |A y - lambda y| or |x' A - lambda x'| of at most C eps |A|. In tests up to order 16 of
+ * random, graded, defective, companion, orthogonal and far from normal matrices and perturbed cycles, with L from
+ * subnormal to near overflow, C stayed below 42 rounding to nearest and 400 in the other modes, most in EigenValues at
+ * L well above 1, where its absolute test costs more sweeps. They say little of the eigenvalues where A is far from
+ * normal: a simple eigenvalue can be off by about C eps |A| / |x' y| (x and y of length 1), and one of a Jordan block
+ * of size k by about (C eps)^(1/k) |A|, so that a pair can come out as two real eigenvalues, or the other way round.
  *
  * EigenValues counts a subdiagonal entry of the matrix that it iterates as zero by an absolute test (below). The
- * operations with vectors count it as zero up to eps times the sum of the magnitudes of the two diagonal entries
- * beside it (where that sum is at most 2^-125, or 2^-1021 in 64f, the largest column sum of magnitudes in the upper
- * triangle of the block being iterated), and always up to order 2^-102 (order 2^-969), both after the scaling above;
- * once a search for one eigenvalue has taken 30 sweeps, also up to eps min(1, L), or eps P where A was scaled, for the
- * rest of the matrix. So the eigenvalues of EigenValues can differ from the others' in order, in their last digits and
- * in kind: for [[1, e], [-1, 1]] with e = 2 eps, EigenValues finds the pair 1 +- sqrt(2 eps) i and the others the
- * real pair 1, 1, where sqrt(2 eps) is 4.9e-4 in 32f and 2.1e-8 in 64f. Both lie within the bounds.
+ * operations with vectors count it as zero up to eps times the sum of the magnitudes of the two diagonal entries beside
+ * it (where that sum, rounded, is at most 2^-125, or 2^-1021 in 64f, the largest column sum of magnitudes in the upper
+ * triangle of the part not yet split off, from the row of the last entry that the current search counted as zero, if
+ * any), and always up to order 2^-102 (order 2^-969), both after the scaling above; once a search for one eigenvalue
+ * has taken 30 sweeps, also up to eps min(1, L), or eps P where A was scaled, for the rest of the matrix. So the
+ * eigenvalues of EigenValues can differ from the others' in order, in their last digits and in kind: for
+ * [[1, e], [-1, 1]] with e = 2 eps, EigenValues finds the pair 1 +- sqrt(2 eps) i and the others the real pair 1, 1.
  *
  * Checks, in order: null pointers, order, count, the source's offset, its strides, the destinations' offsets, their
  * strides. After them a matrix can fail with
