@@ -25,18 +25,18 @@
  * instead. In every operation and rounding mode, what one step drops sums to less than 2 eps (1 + |a| + order a^2).
  *
  * Error. In tests rounding to nearest, the error of each eigenvalue, and |src v - value v| for each vector v, stayed
- * within 40 eps max(1, |src|) for tridiagonal matrices, and for dense random ones whose reduction drops nothing, up to
- * order 60 at every scale below the limits above and up to order 250 at norms up to 20. It grows with the order and
- * with the number of sweeps, which a larger |src| raises. Graded, nearly diagonal and clustered matrices, those with a
- * multiple eigenvalue, and now and then a random one, have columns that become small enough to drop, and can be off by
- * several sqrt(eps) max(1, |src|): up to 6 in tests of such matrices up to order 40, and up to order / 2 where every
- * column holds elements just below sqrt(eps) beside a subdiagonal element near 1. In the other rounding modes the error
- * grows with the order: in tests without drops, of orders up to 60 and norms up to 10, it stayed within 16 order eps
- * max(1, |src|). Whenever a call returns StatusOk, or StatusSingular from order 3 on, for every finite input below the
- * limits above, in every rounding mode and with flush to zero or denormals as zero, the error is within
- * 3 order (1 + |src|) sqrt(eps). The vectors are orthonormal whatever was dropped, up to rounding that grows with the
- * order and the sweeps: in tests of orders up to 100 at every scale below the limits above, every element of
- * transpose(vectors) * vectors - I stayed within 16 order eps rounding to nearest and 100 order eps in the other modes.
+ * within 40 eps max(1, |src|) for tridiagonal matrices, and for dense random ones whose reduction drops nothing, of
+ * orders up to 250 and norms up to 20. It grows with the order and with the number of sweeps, which a larger |src|
+ * raises. Graded, nearly diagonal and clustered matrices, those with a multiple eigenvalue, and now and then a random
+ * one, have columns that become small enough to drop, and can be off by several sqrt(eps) max(1, |src|): up to 6 in
+ * tests of such matrices up to order 40, and up to order / 2 where every column holds elements just below sqrt(eps)
+ * beside a subdiagonal element near 1. In the other rounding modes the error grows with the order: in tests without
+ * drops, of orders up to 60 and norms up to 10, it stayed within 16 order eps max(1, |src|). Whenever a call returns
+ * StatusOk, or StatusSingular from order 3 on, for every finite input below the limits above, in every rounding mode
+ * and with flush to zero or denormals as zero, the error is within 3 order (1 + |src|) sqrt(eps). The vectors are
+ * orthonormal whatever was dropped, up to rounding that grows with the order and the sweeps: in tests of orders up to
+ * 100, every element of transpose(vectors) * vectors - I stayed within 16 order eps rounding to nearest at norms up to
+ * 20, and within 100 order eps in every mode at every scale below the limits above.
  *
  * Failures. An array stops at its first failing matrix: the matrices before it are done, and the later ones are not
  * written. On threads each share stops at its own first failure instead, the call returns the status of one of
