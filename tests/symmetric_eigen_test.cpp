@@ -409,10 +409,10 @@ double orthogonalityError(const Call<T>& call) {
     return largest;
 }
 
-// Tridiagonal and dense random matrices drop nothing, so the sharp bounds hold for them. The others have columns that
-// become small in the reduction; they keep only the bound that holds for every input. The vectors are orthonormal in
-// every case. Near the overflow limit more sweeps are needed, and the figures are wider; subnormal elements, with
-// or without flush to zero and denormals as zero, keep the bound for every input.
+// Tridiagonal matrices, and these dense random ones, drop nothing, so the sharp bounds hold for them. The others have
+// columns that become small in the reduction; they keep only the bound that holds for every input. The vectors are
+// orthonormal in every case. Near the overflow limit more sweeps are needed, and the figures are wider; subnormal
+// elements, with or without flush to zero and denormals as zero, keep the bound for every input.
 TYPED_TEST(SymmetricEigen, KeepsTheBoundOfEachKindOfMatrix) {
     using T = TypeParam;
     const double rootEps = std::sqrt(eps<T>);
