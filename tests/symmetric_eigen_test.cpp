@@ -409,10 +409,10 @@ double orthogonalityError(const Call<T>& call) {
     return largest;
 }
 
-// Tridiagonal and dense random matrices drop nothing, so the sharp bounds hold for them. The others have columns that
-// become small in the reduction; they keep only the bound that holds for every input. The vectors are orthonormal in
-// every case. Near the overflow limit more sweeps are needed, and the figures are wider; subnormal elements, with
-// or without flush to zero and denormals as zero, keep the bound for every input.
+// Tridiagonal matrices, and these dense random ones, drop nothing, so the sharp bounds hold for them. The others have
+// columns that become small in the reduction; they keep only the bound that holds for every input. The vectors are
+// orthonormal in every case. Near the overflow limit more sweeps are needed, and the figures are wider; subnormal
+// elements, with or without flush to zero and denormals as zero, keep the bound for every input.
 TYPED_TEST(SymmetricEigen, KeepsTheBoundOfEachKindOfMatrix) {
     using T = TypeParam;
     const double rootEps = std::sqrt(eps<T>);
@@ -575,6 +575,38 @@ TYPED_TEST(SymmetricEigen, LeavesIntermediateValuesWithoutConvergence) {
         EXPECT_EQ(status, StatusNoConvergence);
         EXPECT_EQ(call.values(0, 0, 2) == 7, recorded);
     });
+}
+
+// Order 2 has a closed form, so only from order 3 on can a NaN or an infinity off the diagonal exhaust the sweeps.
+// Rounding alone can too: 10^4 (J - I) of order 30 fails in contiguous calls of zelmEigenValuesSym_m_32f only.
+TYPED_TEST(SymmetricEigen, RunsOutOfSweepsFromOrderThreeOn) {
+    using T = TypeParam;
+    for (const double bad :
+         {notANumber, std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()})
+        for (const int n : {2, 3, 6})
+            for (const int row : {1, n - 1}) {
+                Square a(n);
+                for (int i = 0; i < n; ++i)
+                    a(i, i) = i + 1;
+                a(row, 0) = a(0, row) = bad;
+                SCOPED_TRACE(std::to_string(bad) + " at (" + std::to_string(row) + ", 0), order " + std::to_string(n));
+                onEveryRoad<T>(a, [&](const auto&, ZelmStatus status) {
+                    EXPECT_EQ(status, n == 2 ? StatusOk : StatusNoConvergence);
+                });
+            }
+
+    const int n = 30;
+    Square ones(n);
+    for (int k = 0; k < n * n; ++k)
+        ones.elements[k] = k % (n + 1) == 0 ? 0 : 1e4;
+    int failures = 0;
+    onEveryRoad<T>(ones, [&](const auto& call, ZelmStatus status) {
+        failures += status == StatusNoConvergence;
+        if (sizeof(T) == 4 && call.road.function.name().find("ValuesSym_m_32f") != std::string::npos) {
+            EXPECT_EQ(status, call.road.contiguous ? StatusNoConvergence : StatusOk);
+        }
+    });
+    EXPECT_GT(failures, 0);
 }
 
 // The least count at which matrices of order n go to threads.

@@ -24,40 +24,40 @@
  * Contiguous calls of zelmEigenValuesVectorsSym_ma_32f_L compare the sums and the root of a step with 2^-52
  * instead. In every operation and rounding mode, what one step drops sums to less than 2 eps (1 + |a| + order a^2).
  *
- * Error. Rounding to nearest, the error of each eigenvalue, and |src v - value v| for each vector v, are within
- * 40 eps max(1, |src|) when the reduction drops nothing: for tridiagonal matrices, for instance, and in tests for
- * dense random ones of norm near 1, of orders up to 120. Graded, nearly diagonal and clustered matrices, and those
- * with a multiple eigenvalue, have columns that become small enough to drop, and can be off by several sqrt(eps)
- * max(1, |src|): up to 6 in tests of such matrices up to order 40, and up to order / 2 where every column holds
- * elements just below sqrt(eps) beside a subdiagonal element near 1. In the other rounding modes the error grows
- * with the order: in tests up to order 60 it stays within 16 order eps max(1, |src|) for matrices without drops and
- * of norm near 1. Whenever a call returns StatusOk or StatusSingular, for every finite input below the limits
- * above, in every rounding mode and with flush to zero or denormals as zero, the error is within
- * 3 order (1 + |src|) sqrt(eps). The vectors are orthonormal whatever was dropped: in tests of norms up to 10 every
- * element of transpose(vectors) * vectors - I is within 4 order eps rounding to nearest, and 16 order eps in the other
- * modes. A larger norm needs more sweeps of the iteration, and each adds to these errors: in tests near the limits
- * above they stay within 32 order eps |src| for the error without drops in the other modes, and within 8 and 100 order
- * eps for the orthogonality.
+ * Error. In tests rounding to nearest, the error of each eigenvalue, and |src v - value v| for each vector v, stayed
+ * within 40 eps max(1, |src|) for tridiagonal matrices, and for dense random ones whose reduction drops nothing, of
+ * orders up to 250 and norms up to 20. It grows with the order and with the number of sweeps, which a larger |src|
+ * raises. Graded, nearly diagonal and clustered matrices, those with a multiple eigenvalue, and now and then a random
+ * one, have columns that become small enough to drop, and can be off by several sqrt(eps) max(1, |src|): up to 6 in
+ * tests of such matrices up to order 40, and up to order / 2 where every column holds elements just below sqrt(eps)
+ * beside a subdiagonal element near 1. In the other rounding modes the error grows with the order: in tests without
+ * drops, of orders up to 60 and norms up to 10, it stayed within 16 order eps max(1, |src|). Whenever a call returns
+ * StatusOk, or StatusSingular from order 3 on, for every finite input below the limits above, in every rounding mode
+ * and with flush to zero or denormals as zero, the error is within 3 order (1 + |src|) sqrt(eps). The vectors are
+ * orthonormal whatever was dropped, up to rounding that grows with the order and the sweeps: in tests of orders up to
+ * 100, every element of transpose(vectors) * vectors - I stayed within 16 order eps rounding to nearest at norms up to
+ * 20, and within 100 order eps in every mode at every scale below the limits above.
  *
  * Failures. An array stops at its first failing matrix: the matrices before it are done, and the later ones are not
  * written. On threads each share stops at its own first failure instead, the call returns the status of one of
  * them, and pBuffer is left alone; results do not otherwise depend on threads. The work estimate is
  * order (order + 1) count for EigenValuesSym, with threshold 20000 (40000 in contiguous calls of
  * zelmEigenValuesSym_ma_32f_L), and order (2 order + 1) count for EigenValuesVectorsSym, with threshold 1700.
- *   StatusSingular       Order 2: the determinant src(0, 0) src(1, 1) - src(0, 1)^2, formed in the working
- *                        precision, is at most eps in magnitude; no results are then written. From order 3 on: the
- *                        product of the eigenvalues is at most eps in magnitude, as it is for 0.1 times the identity
- *                        of order 7 in 32f; the results are valid, but unsorted unless an operation says otherwise.
- *                        The product is a running one in the working precision, taken in the order in which the
- *                        eigenvalues stand on the diagonal, from one end or the other. So it can underflow to 0, or
- *                        overflow and then meet a zero eigenvalue, and a NaN passes either test: in 32f all but the
+ *   StatusSingular       Order 2: the determinant src(0, 0) src(1, 1) - src(0, 1)^2, formed in the working precision,
+ *                        is at most eps in magnitude; no results are then written. From order 3 on: the product of the
+ *                        eigenvalues is at most eps in magnitude, as it is for 0.1 times the identity of order 7 in
+ *                        32f; the results are valid, but unsorted unless an operation says otherwise. The product is a
+ *                        running one in the working precision, taken in the order in which the eigenvalues stand on the
+ *                        diagonal, from one end or the other. So it can underflow to 0, or overflow and then meet a
+ *                        zero eigenvalue, and a NaN passes either test: rounding to nearest in 32f, all but the
  *                        matrix-array vector operations fail for diag(1e-24, 1e-24, 1e17, 1e17, 1e17), and every
  *                        zelmEigenValuesSym operation succeeds for 1e13 times the identity of order 4 with -1e13 at
  *                        (0, 1) and (1, 0), giving 0 among its values. Order 1 never fails.
- *   StatusNoConvergence  An eigenvalue needs more than 30 sweeps: after a NaN off the diagonal, or where rounding
- *                        keeps an element off the diagonal of the tridiagonal form above 2 eps, which can happen
- *                        once |src| is far above 1 (10^4 (J - I) of order 30, J all ones, fails in some operations
- *                        of both types). The results hold intermediate values. */
+ *   StatusNoConvergence  From order 3 on, an eigenvalue needs more than 30 sweeps: after a NaN or an infinity off the
+ *                        diagonal, or where rounding keeps an element off the diagonal of the tridiagonal form above
+ *                        2 eps, which a larger |src| makes likelier (rounding to nearest, 10^4 (J - I) of order 30, J
+ *                        all ones, fails in some operations of both types, but in zelmEigenValuesSym_m_32f only in
+ *                        contiguous calls). The results hold intermediate values. */
 #ifndef ZELM_SYMMETRIC_EIGEN_H
 #define ZELM_SYMMETRIC_EIGEN_H
 
