@@ -373,8 +373,8 @@ TYPED_TEST(Factorization, QRHasKnownAnswers) {
 
 // Rounded to nearest or upward, a sum of squares that overflows leaves a reflector with a vector of zeros, which only
 // negates the nonzero entries of the diagonal's row, and turns one above half the largest value into an infinity, or
-// rounded upward a positive one into itself less the largest value. Below that row, adding the zero multiple of the
-// reflector turns -0 into +0 when its sign differs. An infinite entry gives NaN in its column.
+// rounded upward a positive one into itself less the largest value. Adding the zero multiple of the reflector can turn
+// -0 into +0, in that row too. An infinite entry gives NaN in its column and, off the diagonal, in the later ones.
 TYPED_TEST(Factorization, QRColumnsWhoseSumsOfSquaresOverflow) {
     using T = TypeParam;
     const T inf = std::numeric_limits<T>::infinity(), nan = std::numeric_limits<T>::quiet_NaN(), z = -0.0;
@@ -393,11 +393,13 @@ TYPED_TEST(Factorization, QRColumnsWhoseSumsOfSquaresOverflow) {
         {FE_TONEAREST, 1, 2, {half, big}, {-half, 0}},
         {FE_TONEAREST, 1, 2, {std::nextafter(half, inf), big}, {-inf, 0}},
         {FE_TONEAREST, 2, 3, {big, z, big, 3, big, 4}, {-big, z, 0, -5, 0, 0.5}}, // the second column as usual
+        {FE_TONEAREST, 2, 2, {big, z, big, -1}, {-big, 0, 0, -1}},
         {FE_TONEAREST, 2, 3, {big, above, big, 1, big, 2}, {-big, -inf, 0, nan, 0, nan}},
         {FE_TONEAREST, 2, 3, {big, -huge, big, 0, big, 0}, {-big, inf, 0, nan, 0, nan}},
         {FE_TONEAREST, 2, 3, {big, inf, big, 1, big, 2}, {-big, nan, 0, nan, 0, nan}}, // inf - 2 inf
         {FE_TONEAREST, 2, 3, {big, 1, big, inf, big, 1}, {-big, nan, 0, nan, 0, nan}}, // 0 inf
         {FE_TONEAREST, 1, 3, {inf, big, big}, {nan, 0, 0}},
+        {FE_TONEAREST, 3, 3, {big, 1, 1, inf, 1, 1, big, 1, 1}, {nan, nan, nan, nan, nan, nan, 0, nan, nan}},
         {FE_UPWARD, 1, 3, std::vector<T>(3, big), {-big, 0, 0}},
         {FE_UPWARD, 2, 2, {big, -1, big, z}, {-big, 1, 0, 0}},
         {FE_UPWARD, 1, 3, {huge, huge, huge}, {huge - most, 0, 0}},

@@ -72,7 +72,7 @@ ZelmStatus ZELM_API zelmFrobNorm_ma_64f_P(const double* const* ppSrc, int srcOff
  * a share of odd length. At order 3 that is their only rounding to 32f, so the rows (1e20, 1e20, 0), (1e20, 1e20, 0),
  * (0, 0, 1) give 0 in double and NaN in 32f. At orders 4 to 6 they also hold some minors of the last rows in 32f, which
  * loses bits, and a minor that overflows 32f spoils the result: the rows (0, 0, 1e-20, 0), (0, 0, 0, 1e-20),
- * (1e20, 0, 0, 0), (0, 1e20, 0, 0) give NaN in double, but 1 (aligned rows) or 0.999995 (strided, _P) in 32f.
+ * (1e20, 0, 0, 0), (0, 1e20, 0, 0) give NaN there, 1 in 64f and zelmDet_ma_32f's aligned pairs, 0.999995 strided or _P.
  *
  * The other orders eliminate with partial pivoting, and give +0 if a pivot is below the smallest normal number
  * times 2 * order^3, rounded to nearest in the element type, or if the last pivot is not above that or is a NaN. A

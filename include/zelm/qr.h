@@ -31,13 +31,13 @@ extern "C" {
  * Sums of squares are not scaled, and one that overflows still gives StatusOk: in 32f, entries of 2e19 in a column of
  * three make one overflow, as do entries of 8e18 in a column of seven (64f 2e154, 8e153). Rounded to nearest or upward,
  * the sum is then infinite, and for finite entries its reflector, with a vector of zeros, only negates the nonzero
- * entries of row j from column j on, although a -0 below that row in a later column may become +0: the column
- * (2e19, 2e19, 2e19) gives r(0, 0) = -2e19, not -3.46e19, and the rows (2e19, -1), (2e19, -0) give r(1, 1) = +0. An
- * entry of that row above half the largest finite value becomes an infinity of the other sign, and NaN fills the rest
- * of its column if that column is a later one (the rows (2e19, 2e38), (2e19, 1), (2e19, 2) give r(0, 1) = -inf over two
- * NaNs), but rounded upward a positive one becomes itself less the largest finite value, without NaN. An infinite entry
- * from row j down gives NaN in its column instead. The sums that reflect a later column can overflow while every sum of
- * squares is finite: the rows (1, 3e38), (1, 1e38), (0, 0) give r(0, 1) = -inf over two NaNs.
+ * entries of row j from column j on, although a -0 may become +0: the column (2e19, 2e19, 2e19) gives r(0, 0) = -2e19,
+ * not -3.46e19, and the rows (2e19, -1), (2e19, -0) give r(1, 1) = +0. An entry of that row above half the largest
+ * finite value becomes an infinity of the other sign, and NaN fills the rest of its column if that column is a later
+ * one (the rows (2e19, 2e38), (2e19, 1), (2e19, 2) give r(0, 1) = -inf over two NaNs), but rounded upward a positive
+ * one becomes itself less the largest finite value, without NaN. An infinite entry from row j down gives NaN in its
+ * column instead and, unless it is a(j, j), in the columns after it. The sums that reflect a later column can overflow
+ * while every sum of squares is finite: the rows (1, 3e38), (1, 1e38), (0, 0) give r(0, 1) = -inf over two NaNs.
  *
  * Once k reflections are done, all of them or those before a failure, the first k entries of the buffer are 1 and
  * the others hold the stored entries of the last reflector. Without any, as at 1 by 1, it is left alone. */
