@@ -40,10 +40,10 @@
  *
  * Threads. Every function may be called from any number of threads at once. An array call runs on a team of threads
  * when its work estimate, which each operation computes from its sizes and count in 32-bit arithmetic that wraps, is
- * above the operation's threshold (or equal to it, where its header says "at least"), the core library offers the
- * calling thread more than one thread, count is at least the number offered, and, where the operation needs scratch,
- * memory for a scratch area per thread can be had. Every other call runs on the caller's thread alone: one on a single
- * object such as a long vector, and every call of an operation whose header says that it stays there.
+ * above the operation's threshold (or equal to it in some, as where a header says "at least"), the core library offers
+ * the calling thread more than one thread, count is at least the number offered, and, where the operation needs
+ * scratch, memory for a scratch area per thread can be had. Every other call runs on the caller's thread alone: one on
+ * a single object such as a long vector, and every call of an operation whose header says that it stays there.
  *   Teams    The team is what the library's OpenMP runtime grants, at most the number offered, which a thread limit
  *            (OMP_THREAD_LIMIT) does not lower. A team of T threads cuts the array into T shares of consecutive objects
  *            in order: count / T objects each, and one more in each of the first count mod T shares. The caller's

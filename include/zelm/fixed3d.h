@@ -65,10 +65,10 @@ ZelmStatus ZELM_API zelmLenSqr_v4_32f(const float* pSrc, float* pDst);
  * length L, rounding to nearest, it is within (n + 3) * 2^-25 * L of L from about 2^-63 to about 2^64 (1.1e-19 to
  * 1.8e19), and in the other modes within (n + 3) * 2^-24 * L. Where the sum overflows (above about 2^64) or L is
  * infinite, it is +inf, or for finite elements rounding downward or toward zero 0x1.fffffep63, the root of FLT_MAX.
- * Below, the squares are subnormal and each is off by up to 2^-150 (2^-149 in the other modes), so that *pDst is within
+ * Below, the squares are subnormal and each is off by up to 2^-150 (2^-149 in the other modes), so *pDst is within
  * (n * 2^-150 / L^2 + 2^-24) * L of L (n * 2^-149 / L^2 + 2^-23 in the other modes). A square rounds to 0 just where
- * its element is at most 2^-75 (about 2.6e-23) in magnitude rounding to nearest, below 2^-74.5 downward or toward zero,
- * and 0 upward; where the caller flushes subnormals to zero or reads them as zero, a subnormal one counts as 0 too. */
+ * its element is at most 2^-75 in magnitude rounding to nearest, below 2^-74.5 downward or toward zero, and 0 upward;
+ * it counts as 0 too if subnormal under denormals as zero, or below FLT_MIN before rounding under flush to zero. */
 ZelmStatus ZELM_API zelmLen_v2_32f(const float* pSrc, float* pDst);
 ZelmStatus ZELM_API zelmLen_v3_32f(const float* pSrc, float* pDst);
 ZelmStatus ZELM_API zelmLen_v4_32f(const float* pSrc, float* pDst);
