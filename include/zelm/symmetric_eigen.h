@@ -54,10 +54,10 @@
  *                        zelmEigenValuesSym operation succeeds for 1e13 times the identity of order 4 with -1e13 at
  *                        (0, 1) and (1, 0), giving 0 among its values. Order 1 never fails.
  *   StatusNoConvergence  From order 3 on, an eigenvalue needs more than 30 sweeps: after a NaN or an infinity off the
- *                        diagonal, or where rounding keeps an element off the diagonal of the tridiagonal form above
- *                        2 eps, which a larger |src| makes likelier (rounding to nearest, 10^4 (J - I) of order 30, J
- *                        all ones, fails in some operations of both types, but in zelmEigenValuesSym_m_32f only in
- *                        contiguous calls). The results hold intermediate values. */
+ *                        diagonal, where rounding keeps an off-diagonal element of the tridiagonal form above 2 eps,
+ *                        likelier as |src| grows (to nearest, 10^4 (J - I) of order 30, J all ones, fails in some
+ *                        operations of both types, but in zelmEigenValuesSym_m_32f only in contiguous calls), or, at
+ *                        any |src|, at larger orders with close eigenvalues. The results hold intermediate values. */
 #ifndef ZELM_SYMMETRIC_EIGEN_H
 #define ZELM_SYMMETRIC_EIGEN_H
 
