@@ -188,13 +188,10 @@ TEST(Driver, ATeamThatCannotForkIsTheCallersThreadAlone) {
             };
             const int levels = omp_get_max_active_levels();
             omp_set_max_active_levels(c.nesting ? 2 : 1);
-            if (c.regionThreads > 0) {
-#pragma omp parallel num_threads(c.regionThreads)
-#pragma omp single
+            if (c.regionThreads > 0)
+                test::inOwnRegion(call, c.regionThreads);
+            else
                 call();
-            } else {
-                call();
-            }
             omp_set_max_active_levels(levels);
 
             EXPECT_EQ(added, StatusOk);
@@ -237,8 +234,8 @@ private:
 
 // The operations whose shares can fail, each on an array of order-3 matrices (or of 3-vectors) whose last object
 // fails, called where the caller holds its own unnamed critical section: on the main thread, where the call gets a
-// team (a team of one under OMP_THREAD_LIMIT=1), and on the first thread of a region of the caller's that does not
-// nest, where a runtime that the library shares with its caller gives a team of one. The status still comes back.
+// team (a team of one under OMP_THREAD_LIMIT=1), and on a thread of a region of the caller's that does not nest, where
+// a runtime that the library shares with its caller gives a team of one. The status still comes back.
 TEST(Driver, MergesStatusesWhereTheCallerHoldsItsCriticalSection) {
     constexpr int count = 4000, order = 3, size = order * order, stride = size * 4;
     std::vector<float> src(count * size), dst(count * size), dst2(count * size), re(count * order), im(count * order),
@@ -298,13 +295,10 @@ TEST(Driver, MergesStatusesWhereTheCallerHoldsItsCriticalSection) {
                 const Deadline deadline(c.name, std::chrono::seconds(60));
                 const int levels = omp_get_max_active_levels();
                 omp_set_max_active_levels(1);
-                if (inRegion) {
-#pragma omp parallel num_threads(2)
-#pragma omp master
+                if (inRegion)
+                    test::inOwnRegion(callInCritical);
+                else
                     callInCritical();
-                } else {
-                    callInCritical();
-                }
                 omp_set_max_active_levels(levels);
             }
             EXPECT_EQ(status, c.status);

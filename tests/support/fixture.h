@@ -76,16 +76,16 @@ inline const char* roundingModeName(int mode) {
                                  : "toward zero";
 }
 
-// What call() returns when it runs inside a parallel region of the caller's own, on one of its two threads.
+// What call() returns when it runs inside a parallel region of the caller's own, on one of its threads.
 template <class Call>
-auto inOwnRegion(Call call) {
+auto inOwnRegion(Call call, int threads = 2) {
     if constexpr (std::is_void_v<decltype(call())>) {
-#pragma omp parallel num_threads(2)
+#pragma omp parallel num_threads(threads)
 #pragma omp single
         call();
     } else {
         decltype(call()) result{};
-#pragma omp parallel num_threads(2)
+#pragma omp parallel num_threads(threads)
 #pragma omp single
         result = call();
         return result;
