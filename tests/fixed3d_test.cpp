@@ -397,6 +397,20 @@ TEST(Fixed3d, ProjectionsKeepTheirSignsOfZeroAndInfinity) {
     EXPECT_EQ(matrixOf("PerspectiveFovLH", 1.0F, 1.0F, 1.0F, 1.0F)[14], -INFINITY);
 }
 
+// Nothing is checked: a near plane at 0 makes a finite matrix that takes every point off the plane z = 0 to depth 1.
+TEST(Fixed3d, ANearPlaneAtZeroPutsEveryPointAtDepthOne) {
+    EXPECT_TRUE(same(matrixOf("PerspectiveLH", 2.0F, 2.0F, 0.0F, 100.0F),
+                     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, -0.0F, 0}));
+    for (const std::string hand : {"LH", "RH"}) {
+        const Floats projections[] = {matrixOf("Perspective" + hand, 2.0F, 2.0F, 0.0F, 100.0F),
+                                      matrixOf("PerspectiveFov" + hand, 1.0F, 1.5F, 0.0F, 100.0F),
+                                      matrixOf("PerspectiveOffCenter" + hand, -1.0F, 3.0F, -2.0F, 1.0F, 0.0F, -3.0F)};
+        for (const Floats& m : projections)
+            for (const Floats& point : {Floats{0, 0, 0.5F}, Floats{-5, 7, 50}, Floats{3, -1, -2e-30F}})
+                EXPECT_EQ(resultOf("AffineTransformCoord_m4v3", 3, in(m), in(point))[2], 1) << hand;
+    }
+}
+
 // Each 0 - x is a subtraction from +0 at run time, so in the caller's mode: rounding downward, 0 - 0 and -1 + 1 are -0.
 TEST(Fixed3d, ConstructionsRoundInTheCallersMode) {
     for (const int mode : roundingModes) {
