@@ -647,6 +647,27 @@ TEST(Fixed3d, UnprojectInvertsTheProductFromTheWorldOn) {
     }
 }
 
+// The test of the inversion is absolute, so a wide orthographic view is refused although it is well conditioned.
+TEST(Fixed3d, UnprojectRefusesAWideOrthographicView) {
+    const struct {
+        float width, zf;
+        ZelmStatus wanted;
+    } cases[] = {{1e5F, 1, StatusOk},         {1398101.375F, 1, StatusOk},    {1398101.5F, 1, StatusSingular},
+                 {1.4e6F, 1, StatusSingular}, {1e3F, 699050.6875F, StatusOk}, {1e3F, 699050.75F, StatusSingular}};
+    for (const auto& [width, zf, wanted] : cases) {
+        const Floats projection = matrixOf("OrthoLH", width, width / 2, 0.0F, zf);
+        const Floating point = in({width / 4, -width / 8, zf / 2}), screen = Floating::dense(3);
+        EXPECT_EQ(helper("Project_m4v3")(in(projection), in(identity), in(identity), point, 640.0F, 480.0F, 0.0F, 1.0F,
+                                         screen),
+                  StatusOk);
+        EXPECT_TRUE(close(screen.values(), {480, 360, 0.5F})) << width;
+        EXPECT_EQ(helper("Unproject_m4v3")(in(projection), in(identity), in(identity), screen, 640.0F, 480.0F, 0.0F,
+                                           1.0F, screen),
+                  wanted)
+            << width << " " << zf;
+    }
+}
+
 // In place needs one stride for both and destination points that do not overlap one another, so 16 bytes or more for
 // 4-vectors, and 12 for 3-vectors, which takes the packed way of AffineTransformCoord_m4v3a.
 TEST(Fixed3d, ArrayTransformsWorkInPlace) {
