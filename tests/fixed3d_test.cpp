@@ -397,6 +397,20 @@ TEST(Fixed3d, ProjectionsKeepTheirSignsOfZeroAndInfinity) {
     EXPECT_EQ(matrixOf("PerspectiveFovLH", 1.0F, 1.0F, 1.0F, 1.0F)[14], -INFINITY);
 }
 
+// Nothing is checked: a near plane at 0 makes a finite matrix that takes every point off the plane z = 0 to depth 1.
+TEST(Fixed3d, ANearPlaneAtZeroPutsEveryPointAtDepthOne) {
+    EXPECT_TRUE(same(matrixOf("PerspectiveLH", 2.0F, 2.0F, 0.0F, 100.0F),
+                     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, -0.0F, 0}));
+    for (const std::string hand : {"LH", "RH"}) {
+        const Floats projections[] = {matrixOf("Perspective" + hand, 2.0F, 2.0F, 0.0F, 100.0F),
+                                      matrixOf("PerspectiveFov" + hand, 1.0F, 1.5F, 0.0F, 100.0F),
+                                      matrixOf("PerspectiveOffCenter" + hand, -1.0F, 3.0F, -2.0F, 1.0F, 0.0F, -3.0F)};
+        for (const Floats& m : projections)
+            for (const Floats& point : {Floats{0, 0, 0.5F}, Floats{-5, 7, 50}, Floats{3, -1, -2e-30F}})
+                EXPECT_EQ(resultOf("AffineTransformCoord_m4v3", 3, in(m), in(point))[2], 1) << hand;
+    }
+}
+
 // Each 0 - x is a subtraction from +0 at run time, so in the caller's mode: rounding downward, 0 - 0 and -1 + 1 are -0.
 TEST(Fixed3d, ConstructionsRoundInTheCallersMode) {
     for (const int mode : roundingModes) {
@@ -630,6 +644,27 @@ TEST(Fixed3d, UnprojectInvertsTheProductFromTheWorldOn) {
         EXPECT_EQ(helper("Unproject_m4v3a")(diagonal(projection), diagonal(view), diagonal(world), point, 12, 64.0F,
                                             48.0F, 0.0F, 1.0F, point, 12, 1),
                   wanted);
+    }
+}
+
+// The test of the inversion is absolute, so a wide orthographic view is refused although it is well conditioned.
+TEST(Fixed3d, UnprojectRefusesAWideOrthographicView) {
+    const struct {
+        float width, zf;
+        ZelmStatus wanted;
+    } cases[] = {{1e5F, 1, StatusOk},         {1398101.375F, 1, StatusOk},    {1398101.5F, 1, StatusSingular},
+                 {1.4e6F, 1, StatusSingular}, {1e3F, 699050.6875F, StatusOk}, {1e3F, 699050.75F, StatusSingular}};
+    for (const auto& [width, zf, wanted] : cases) {
+        const Floats projection = matrixOf("OrthoLH", width, width / 2, 0.0F, zf);
+        const Floating point = in({width / 4, -width / 8, zf / 2}), screen = Floating::dense(3);
+        EXPECT_EQ(helper("Project_m4v3")(in(projection), in(identity), in(identity), point, 640.0F, 480.0F, 0.0F, 1.0F,
+                                         screen),
+                  StatusOk);
+        EXPECT_TRUE(close(screen.values(), {480, 360, 0.5F})) << width;
+        EXPECT_EQ(helper("Unproject_m4v3")(in(projection), in(identity), in(identity), screen, 640.0F, 480.0F, 0.0F,
+                                           1.0F, screen),
+                  wanted)
+            << width << " " << zf;
     }
 }
 

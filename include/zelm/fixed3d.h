@@ -7,9 +7,10 @@
  * Each arithmetic operation is rounded by itself in the caller's rounding mode, in the order that the formulas give;
  * sines and cosines are the C library's: sin and cos of the angle in double, rounded to float, for the rotations, and
  * sinf and cosf of fovY / 2 for the projections from a field of view, so that their last bits can differ between the
- * DLL and the Linux build. Unless it says otherwise, a function checks nothing and returns StatusOk;
- * degenerate input gives infinities or NaNs. A vector result may overwrite a source vector. An array form that may work
- * in place does so with pDst = pSrc and one stride for both, if its destination points do not overlap one another. */
+ * DLL and the Linux build. Unless it says otherwise, a function checks nothing and returns StatusOk; degenerate input
+ * gives the IEEE results of the formulas, which may be finite: with zn = 0 and zf not 0, each perspective takes every
+ * point with a nonzero z to depth 1. A vector result may overwrite a source vector. An array form that may work in
+ * place does so with pDst = pSrc and one stride for both, if its destination points do not overlap one another. */
 #ifndef ZELM_FIXED3D_H
 #define ZELM_FIXED3D_H
 
@@ -256,7 +257,10 @@ ZelmStatus ZELM_API zelmProject_m4v3a_32f(const float* pMat0, const float* pMat1
  * (z - minZ) / (maxZ - minZ)), which is transformed as by zelmAffineTransformCoord_m4v3_32f by the inverse that
  * zelmInvert_m4_32f finds for the product (mat2 * mat1) * mat0, each formed as zelmMul_mm4x4_32f forms it. dst may be
  * src. Where zelmInvert_m4_32f refuses the product, the status is StatusSingular: the single form then leaves n in dst,
- * and the array form, whatever its count, writes nothing. */
+ * and the array form, whatever its count, writes nothing. As its test is absolute, it refuses products of a small
+ * scale, however well conditioned, that Project works with: mat0 = zelmOrthoLH_m4_32f(w, h, zn, zf) with identity mat1
+ * and mat2 is refused where 2 / w, 2 / h or 1 / (zf - zn) is below 12 * FLT_EPSILON, in our tests from w = 1398101.5
+ * for h = w / 2, zn = 0 and zf = 1 (a map 1.4e6 metres wide), and from zf = 699050.75 for zn = 0. */
 ZelmStatus ZELM_API zelmUnproject_m4v3_32f(const float* pMat0, const float* pMat1, const float* pMat2,
                                            const float* pSrc, float width, float height, float minZ, float maxZ,
                                            float* pDst);
