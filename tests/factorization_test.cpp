@@ -359,7 +359,7 @@ TYPED_TEST(Factorization, QRHasKnownAnswers) {
     using T = TypeParam;
     const T least = sizeof(T) == 4 ? 0x1p-12 : 0x1p-26, other = sizeof(T) == 4 ? least : 0; // squares add up to epsilon
     const auto decompose = [](int width, const std::vector<T>& a, ZelmStatus status = StatusOk) {
-        const Call<T> call({"QRDecomp_m", exportOf<T>("QRDecomp_m"), {}, width, 2});
+        const Call<T> call({"QRDecomp_m", exportOf<T>("QRDecomp_m"), {}, width, int(a.size()) / width});
         call.a.assign(a);
         EXPECT_EQ(call.run(), status);
         return call.result.values();
@@ -368,6 +368,11 @@ TYPED_TEST(Factorization, QRHasKnownAnswers) {
     EXPECT_EQ(decompose(1, {3, 4}), (std::vector<T>{-5, 0.5}));
     decompose(1, {least, other});
     decompose(1, {least * (1 - epsilon<T>), other}, StatusNearZeroDivisor);
+    // A later column is tested as the reflections before it leave it: the second column becomes (-5, 0, least, other)
+    // here, and (-3, -4, 0, 0) in the last case.
+    decompose(2, {3, 3, 4, 4, 0, least, 0, other});
+    decompose(2, {3, 3, 4, 4, 0, least * (1 - epsilon<T>), 0, other}, StatusNearZeroDivisor);
+    decompose(2, {3, 5, 4, 0, 0, 0, 0, 0});
     EXPECT_TRUE(std::isnan(decompose(1, {std::numeric_limits<T>::quiet_NaN(), 1})[0]));
 }
 

@@ -23,10 +23,11 @@ extern "C" {
 
 /* dst = the compact form of src. dst may be src.
  *
- * StatusNearZeroDivisor: the sum of squares of column j, from the diagonal down, is below the machine epsilon
- * (2^-23 or 2^-52); one that is NaN or infinite passes. dst then holds what the first j reflections make of src, with
- * their vectors below the diagonal as in the compact form. The test is absolute, so a well-conditioned matrix of tiny
- * entries fails it, and it skips the last column of a square matrix, so a singular one may pass.
+ * StatusNearZeroDivisor: the sum of squares of column j from the diagonal down, as the reflections before it leave it,
+ * is below the machine epsilon (2^-23 or 2^-52), that is, where that part is shorter than about 3.45e-4 (64f 1.49e-8),
+ * however well conditioned the matrix: in 32f, three entries of 1e-4 fail, three of 2e-4 pass. A sum that is NaN or
+ * infinite passes. dst then holds what the first j reflections make of src, with their vectors below the diagonal as in
+ * the compact form. The last column of a square matrix is not tested.
  *
  * Sums of squares are not scaled, and one that overflows still gives StatusOk: in 32f, entries of 2e19 in a column of
  * three make one overflow, as do entries of 8e18 in a column of seven (64f 2e154, 8e153). Rounded to nearest or upward,
