@@ -37,8 +37,9 @@
  * in one operation, the result carries the payload of one of them, and which one can depend on the build (the DLL or
  * the Linux build), the path that a call takes and an element's place, unless a header says which: "the same bits" in
  * any two cases leaves that choice open. No status tests rank, definiteness or conditioning: StatusSingular,
- * StatusNearZeroDivisor and StatusNotPositiveDefinite say only that a number that the operation tests failed, and
- * StatusOk that none did, as in 64f LU of the rows (1, 2, 3), (4, 5, 6), (7, 8, 9), whose last pivot is near 1e-16.
+ * StatusNearZeroDivisor and StatusNotPositiveDefinite say only that a number that the operation tests failed its test,
+ * and StatusOk that none did. So 64f LU of the rows (1, 2, 3), (4, 5, 6), (7, 8, 9) succeeds with a last pivot near
+ * 1e-16, and in our tests 32f Invert refused every random matrix of order 13 with elements uniform in [-1e-3, 1e-3].
  *
  * Threads. Every function may be called from any number of threads at once. An array call runs on a team of threads
  * when its work estimate, which each operation computes from its sizes and count in 32-bit arithmetic that wraps, is
