@@ -233,10 +233,10 @@ private:
 };
 
 // The operations whose shares can fail, each on an array of order-3 matrices (or of 3-vectors) whose last object
-// fails, called where the caller holds its own unnamed critical section: on the main thread, where the call gets a
-// team (a team of one under OMP_THREAD_LIMIT=1), and on a thread of a region of the caller's that does not nest, where
-// a runtime that the library shares with its caller gives a team of one. The status still comes back.
-TEST(Driver, MergesStatusesWhereTheCallerHoldsItsCriticalSection) {
+// fails, called where the caller holds a lock or is inside a construct of its own: on the main thread, where the call
+// gets a team (a team of one under OMP_THREAD_LIMIT=1), and on a thread of a region of the caller's that does not nest,
+// where a runtime that the library shares with its caller gives a team of one. The status still comes back.
+TEST(Driver, MergesStatusesInsideTheCallersLocksAndConstructs) {
     constexpr int count = 4000, order = 3, size = order * order, stride = size * 4;
     std::vector<float> src(count * size), dst(count * size), dst2(count * size), re(count * order), im(count * order),
         buffer(order * (3 * order + 5)), transform(16);
@@ -281,29 +281,69 @@ TEST(Driver, MergesStatusesWhereTheCallerHoldsItsCriticalSection) {
         {"AffineTransform3DH", zero, StatusNearZeroDivisor,
          [&] { return zelmAffineTransform3DH_mva_32f(transform.data(), 16, 4, s, 12, 4, d, 12, 4, 331); }},
     };
+    omp_lock_t lock;
+    omp_init_lock(&lock);
+    const struct {
+        const char* where;
+        std::function<void(const std::function<void()>&)> enter;
+    } places[] = {
+        {"in a critical section on the main thread",
+         [](const auto& call) {
+#pragma omp critical
+             call();
+         }},
+        {"in a named critical section on the main thread",
+         [](const auto& call) {
+#pragma omp critical(caller)
+             call();
+         }},
+        {"holding an OpenMP lock on the main thread",
+         [&](const auto& call) {
+             omp_set_lock(&lock);
+             call();
+             omp_unset_lock(&lock);
+         }},
+        {"in a critical section of the caller's region",
+         [](const auto& call) {
+             test::inOwnRegion([&] {
+#pragma omp critical
+                 call();
+             });
+         }},
+        {"in an ordered region",
+         [](const auto& call) {
+#pragma omp parallel for ordered num_threads(2) schedule(static, 1)
+             for (int i = 0; i < 2; ++i) {
+#pragma omp ordered
+                 if (i == 1)
+                     call();
+             }
+         }},
+        {"in a task of the caller's region",
+         [](const auto& call) {
+             test::inOwnRegion([&] {
+#pragma omp task
+                 call();
+             });
+         }},
+    };
     for (const auto& c : cases)
-        for (const bool inRegion : {false, true}) {
-            SCOPED_TRACE(std::string(c.name) + (inRegion ? " inside the caller's region" : " on the main thread"));
+        for (const auto& place : places) {
+            SCOPED_TRACE(std::string(c.name) + " " + place.where);
             lastIs(c.last);
             const ScriptedCore core(4);
             ZelmStatus status = StatusOk;
-            const auto callInCritical = [&] {
-#pragma omp critical
-                status = c.call();
-            };
             {
                 const Deadline deadline(c.name, std::chrono::seconds(60));
                 const int levels = omp_get_max_active_levels();
                 omp_set_max_active_levels(1);
-                if (inRegion)
-                    test::inOwnRegion(callInCritical);
-                else
-                    callInCritical();
+                place.enter([&] { status = c.call(); });
                 omp_set_max_active_levels(levels);
             }
             EXPECT_EQ(status, c.status);
             EXPECT_GT(core.threadQueries(), 0);
         }
+    omp_destroy_lock(&lock);
 }
 
 TEST(Driver, WorkEstimatesWrap) {

@@ -41,25 +41,31 @@
  * and StatusOk that none did. So 64f LU of the rows (1, 2, 3), (4, 5, 6), (7, 8, 9) succeeds with a last pivot near
  * 1e-16, and in our tests 32f Invert refused every random matrix of order 13 with elements uniform in [-1e-3, 1e-3].
  *
- * Threads. Every function may be called from any number of threads at once. An array call runs on a team of threads
- * when its work estimate, which each operation computes from its sizes and count in 32-bit arithmetic that wraps, is
- * above the operation's threshold (or equal to it in some, as where a header says "at least"), the core library offers
- * the calling thread more than one thread, count is at least the number offered, and, where the operation needs
- * scratch, memory for a scratch area per thread can be had. Every other call runs on the caller's thread alone: one on
- * a single object such as a long vector, and every call of an operation whose header says that it stays there.
+ * Threads. Every function may be called from any number of threads at once, also under the caller's locks and in its
+ * critical sections, ordered, single or masked regions and tasks. An array call runs on a team of threads when its work
+ * estimate, which each operation computes from its sizes and count in 32-bit arithmetic that wraps, is above the
+ * operation's threshold (or equal to it in some, as where a header says "at least"), the core library offers the
+ * calling thread more than one thread, count is at least the number offered, and, where the operation needs scratch,
+ * memory for a scratch area per thread can be had. Every other call runs on the caller's thread alone: one on a single
+ * object such as a long vector, and every call of an operation whose header says that it stays there.
  *   Teams    The team is what the library's OpenMP runtime grants, at most the number offered, which a thread limit
  *            (OMP_THREAD_LIMIT) does not lower. A team of T threads cuts the array into T shares of consecutive objects
  *            in order: count / T objects each, and one more in each of the first count mod T shares. The caller's
  *            thread computes the first share, each other thread a later one. A team of one, as under a thread limit of
  *            1, is the caller's thread with the whole array as its share: results, flags and finished objects are those
  *            of a call on the caller's thread alone, but a scratch buffer is left as on threads.
- *   Runtime  The DLL, and the core library installed beside it, each carry an OpenMP runtime of their own, which the
- *            caller's settings and parallel regions do not reach: the number offered comes from OMP_NUM_THREADS (or the
- *            number of processors), and a call from inside a parallel region of the caller's gets a team like any
- *            other. The Linux build shares the process's runtime with a caller that uses the same one: the number
- *            offered is the calling thread's own setting (omp_set_num_threads), so two caller threads can make one call
- *            on teams of different sizes, and a call gets a team of one wherever no region may fork from the calling
- *            thread, as inside a caller's region of more than one thread while nesting is off (the default).
+ *   Status   After the checks, StatusOk if no object fails. Otherwise, on the caller's thread alone or a team of one,
+ *            the status of the first failing object; on threads, that of whichever failing share finishes first, so
+ *            that with two kinds of failure in one array it can differ between identical calls.
+ *   Runtime  The DLL, and the core library installed beside it, each carry their own OpenMP runtime, which loads with
+ *            the DLL (before main in a program linked to it) and reads msvcrt.dll's environment (set by _putenv, not by
+ *            SetEnvironmentVariable): the number offered is OMP_NUM_THREADS, or else the number of processors that the
+ *            process may run on, and no later setting or parallel region of the caller's reaches the runtime, so a call
+ *            from inside one gets a team like any other. The Linux build shares the process's runtime with a caller
+ *            that uses the same one: the number offered is the calling thread's own setting (omp_set_num_threads), so
+ *            two caller threads can make one call on teams of different sizes, and a call gets a team of one wherever
+ *            no region may fork from the calling thread, as inside a caller's region of more than one thread while
+ *            nesting is off (the default), and under OMP_DYNAMIC=true may get one anywhere, like a plain region.
  *   Modes    Every thread computes in the caller's floating-point modes (rounding, flush to zero, denormals as
  *            zero), but exception flags raised on the other threads of a team never reach the caller: when
  *            zelmAdd_vava_32f meets inf + -inf in the last of 20000 vectors of length 1, FE_INVALID is set after the

@@ -67,7 +67,7 @@
  *     StatusEigenvectorBlock  A 2x2 system for a vector had no usable pivot; no matrix is known to lead to it. All
  *                             its eigenvalues are written.
  * Its vectors are then not written. The matrices before it are done and those after it are left alone; on threads
- * each share stops only at a failure of its own, and the status is that of one failed matrix. The work estimate is
+ * each share stops only at a failure of its own, and base.h says which status the call returns. The work estimate is
  * (order^2 + order) count for EigenValues, with threshold 10000, and (3 order^2 + order) count for
  * EigenValuesVectors, with threshold 7000. Left and Right never run on threads.
  * NaN and infinity are not detected: they give StatusNoConvergence, or StatusOk with meaningless results. */

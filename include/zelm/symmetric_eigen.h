@@ -39,8 +39,8 @@
  * 20, and within 100 order eps in every mode at every scale below the limits above.
  *
  * Failures. An array stops at its first failing matrix: the matrices before it are done, and the later ones are not
- * written. On threads each share stops at its own first failure instead, the call returns the status of one of
- * them, and pBuffer is left alone; results do not otherwise depend on threads. The work estimate is
+ * written. On threads each share stops at its own first failure instead, base.h says which status the call
+ * returns, and pBuffer is left alone; results do not otherwise depend on threads. The work estimate is
  * order (order + 1) count for EigenValuesSym, with threshold 20000 (40000 in contiguous calls of
  * zelmEigenValuesSym_ma_32f_L), and order (2 order + 1) count for EigenValuesVectorsSym, with threshold 1700.
  *   StatusSingular       Order 2: the determinant src(0, 0) src(1, 1) - src(0, 1)^2, formed in the working precision,
