@@ -57,11 +57,11 @@
  *   Status   After the checks, StatusOk if no object fails. Otherwise, on the caller's thread alone or a team of one,
  *            the status of the first failing object; on threads, that of whichever failing share finishes first, so
  *            that with two kinds of failure in one array it can differ between identical calls.
- *   Runtime  The DLL, and the core library installed beside it, each carry their own OpenMP runtime, which loads with
- *            the DLL (before main in a program linked to it) and reads msvcrt.dll's environment (set by _putenv, not by
- *            SetEnvironmentVariable): the number offered is OMP_NUM_THREADS, or else the number of processors that the
- *            process may run on, and no later setting or parallel region of the caller's reaches the runtime, so a call
- *            from inside one gets a team like any other. The Linux build shares the process's runtime with a caller
+ *   Runtime  The DLL, and the core library installed beside it, each carry their own OpenMP runtime, which reads
+ *            OMP_NUM_THREADS with msvcrt.dll's getenv as it loads with the DLL (before main in a program linked to it):
+ *            the number offered is that, or else the number of processors that the process may run on, and no later
+ *            setting or parallel region of the caller's reaches the runtime, so a call from inside one gets a team like
+ *            any other. The Linux build shares the process's runtime with a caller
  *            that uses the same one: the number offered is the calling thread's own setting (omp_set_num_threads), so
  *            two caller threads can make one call on teams of different sizes, and a call gets a team of one wherever
  *            no region may fork from the calling thread, as inside a caller's region of more than one thread while
