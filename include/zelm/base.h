@@ -61,11 +61,11 @@
  *            OMP_NUM_THREADS with msvcrt.dll's getenv as it loads with the DLL (before main in a program linked to it):
  *            the number offered is that, or else the number of processors that the process may run on, and no later
  *            setting or parallel region of the caller's reaches the runtime, so a call from inside one gets a team like
- *            any other. The Linux build shares the process's runtime with a caller
- *            that uses the same one: the number offered is the calling thread's own setting (omp_set_num_threads), so
- *            two caller threads can make one call on teams of different sizes, and a call gets a team of one wherever
- *            no region may fork from the calling thread, as inside a caller's region of more than one thread while
- *            nesting is off (the default), and under OMP_DYNAMIC=true may get one anywhere, like a plain region.
+ *            any other. The Linux build shares the process's runtime with a caller that uses the same one: the number
+ *            offered is the calling thread's own setting (omp_set_num_threads), so two caller threads can make one call
+ *            on teams of different sizes, and a call gets a team of one wherever no region may fork from the calling
+ *            thread, as inside a caller's region of more than one thread while nesting is off (the default), and under
+ *            OMP_DYNAMIC=true may get one anywhere, like a plain region.
  *   Modes    Every thread computes in the caller's floating-point modes (rounding, flush to zero, denormals as
  *            zero), but exception flags raised on the other threads of a team never reach the caller: when
  *            zelmAdd_vava_32f meets inf + -inf in the last of 20000 vectors of length 1, FE_INVALID is set after the
