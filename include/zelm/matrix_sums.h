@@ -6,7 +6,7 @@
  *
  * The destination may be a source of its own form that is not read transposed (same addresses, same strides). In _P,
  * a square matrix of order 3 to 6 is read whole before its result is written, so there the destination's table may
- * name the elements of such a source in any order. Any other overlap gives unspecified results.
+ * name the elements of such a source in any order.
  *
  * Threads (base.h): an array call may run on them when W = width * height * (2 * count + 1), or
  * 3 * width * height * count where both sources are arrays, is at least 36864 in a contiguous call of the standard

@@ -17,7 +17,7 @@
  * calls and in _L, and 9216 in _P.
  *
  * Overlap. At square orders 3 to 6, dst may be src2 if both are arrays or both single vectors, which transforms
- * points in place. Any other overlap of dst with a source gives unspecified results. */
+ * points in place. */
 #ifndef ZELM_MATRIX_VECTOR_H
 #define ZELM_MATRIX_VECTOR_H
 

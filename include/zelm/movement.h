@@ -205,7 +205,7 @@ ZelmStatus ZELM_API zelmLoadIdentity_ma_64f_P(double* const* ppDst, int dstOffse
  * the destination may be the source (same addresses, same strides). A _P call moves the elements one at a time,
  * destination row after destination row, each read just before it is written: with the destination table equal to
  * the source table, the rows 0 1 2 / 3 4 5 / 6 7 8 become 0 3 6 / 3 4 7 / 6 7 8, so the lower triangle stays
- * and is mirrored into the upper one. Any other overlap gives unspecified results.
+ * and is mirrored into the upper one.
  *
  * Contiguous 32f calls on sizes other than square orders 3 to 6 may write the destination with stores that stream
  * past the cache, which changes no result. C is the size in bytes of the largest cache as the core library reports

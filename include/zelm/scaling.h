@@ -7,8 +7,7 @@
  *
  * The destination may be a source of its own form that is not read transposed (same addresses, same strides).
  * val[n] may lie in dst[n]: it is read once before that vector is written, but in _P again for every element, so
- * that the later elements are scaled by its new value. Any other overlap gives unspecified results. An array of
- * constants has the standard form in _P too.
+ * that the later elements are scaled by its new value. An array of constants has the standard form in _P too.
  *
  * Threads (base.h): an array call may run on them when its work estimate W is above a threshold. For mac and tac,
  * W = 2 * width * height * count, against 35000, or 15000 in a 32f_L call that is not contiguous, or 17000 in _P.

@@ -13,7 +13,7 @@
  * The other array exports may run on threads too, which changes only the exception flags that reach the caller
  * (base.h), so their work estimates are left out.
  *
- * "dst may be a source" means the same addresses and strides; any overlap not named gives unspecified results.
+ * "dst may be a source" means the same addresses and strides.
  * Only the argument checks can fail. */
 #ifndef ZELM_VECTOR_ALGEBRA_H
 #define ZELM_VECTOR_ALGEBRA_H

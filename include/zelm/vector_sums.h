@@ -1,8 +1,8 @@
 /* Element-wise sums and differences of vectors and constants.
  *
  * Each element of the result is one IEEE operation, whatever the layout, the alignment or the number of threads.
- * The destination may be a source of its own form (same addresses, same strides); any other overlap gives
- * unspecified results. An array of constants has the standard form in _P too. Only the argument checks can fail.
+ * The destination may be a source of its own form (same addresses, same strides). An array of constants has the
+ * standard form in _P too. Only the argument checks can fail.
  *
  * Threads (base.h): an array call may run on them when its work estimate W is above 20000, or 40000 in the 32f_L
  * exports; zelmSub_vva_64f_P never does. W counts every element of the call's vectors and vector arrays, the
