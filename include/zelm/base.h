@@ -40,7 +40,8 @@
  * any two cases leaves that choice open. No status tests rank, definiteness or conditioning: StatusSingular,
  * StatusNearZeroDivisor and StatusNotPositiveDefinite say only that a number that the operation tests failed its test,
  * and StatusOk that none did. So 64f LU of the rows (1, 2, 3), (4, 5, 6), (7, 8, 9) succeeds with a last pivot near
- * 1e-16, and in our tests 32f Invert refused every random matrix of order 13 with elements uniform in [-1e-3, 1e-3].
+ * 1e-16, and in our tests zelmInvert_m_32f refused every random matrix of order 13 with elements uniform in
+ * [-1e-3, 1e-3].
  *
  * Threads. Every function may be called from any number of threads at once, also under the caller's locks and in its
  * critical sections, ordered, single or masked regions and tasks. An array call runs on a team of threads when its work
