@@ -43,13 +43,16 @@
  * 1e-16, and in our tests zelmInvert_m_32f refused every random matrix of order 13 with elements uniform in
  * [-1e-3, 1e-3].
  *
- * Threads. Every function may be called from any number of threads at once, also under the caller's locks and in its
- * critical sections, ordered, single or masked regions and tasks. An array call runs on a team of threads when its work
- * estimate, which each operation computes from its sizes and count in 32-bit arithmetic that wraps, is above the
- * operation's threshold (or equal to it in some, as where a header says "at least"), the core library offers the
- * calling thread more than one thread, count is at least the number offered, and, where the operation needs scratch,
- * memory for a scratch area per thread can be had. Every other call runs on the caller's thread alone: one on a single
- * object such as a long vector, and every call of an operation whose header says that it stays there.
+ * Threads. Every function may be called from many threads at once, also under the caller's locks and in its critical
+ * sections, ordered, single or masked regions and tasks. In the DLL, a thread's first call on threads starts its team,
+ * whose threads live until that thread ends: that call never returns if made in DllMain or under a lock that a DLL
+ * takes as a thread starts, and the process ends where no more threads can be had (in our tests under Wine, at 600 to
+ * 750 live threads in all: some 40 calling threads with 15 offered, 170 with 4). An array call runs on a team of
+ * threads when its work estimate, which each operation computes from its sizes and count in 32-bit arithmetic that
+ * wraps, is above the operation's threshold (or equal to it in some, as where a header says "at least"), the core
+ * library offers the calling thread more than one thread, count is at least the number offered, and, where the
+ * operation needs scratch, memory for a scratch area per thread can be had. Every other call runs on the caller's
+ * thread alone: one on a single object such as a long vector, and every call of an operation whose header says so.
  *   Teams    The team is what the library's OpenMP runtime grants, at most the number offered, which a thread limit
  *            (OMP_THREAD_LIMIT) does not lower. A team of T threads cuts the array into T shares of consecutive objects
  *            in order: count / T objects each, and one more in each of the first count mod T shares. The caller's
@@ -61,13 +64,14 @@
  *            that with two kinds of failure in one array it can differ between identical calls.
  *   Runtime  The DLL, and the core library installed beside it, each carry their own OpenMP runtime, which reads
  *            OMP_NUM_THREADS with msvcrt.dll's getenv as it loads with the DLL (before main in a program linked to it):
- *            the number offered is that, or else the number of processors that the process may run on, and no later
- *            setting or parallel region of the caller's reaches the runtime, so a call from inside one gets a team like
- *            any other. The Linux build shares the process's runtime with a caller that uses the same one: the number
- *            offered is the calling thread's own setting (omp_set_num_threads), so two caller threads can make one call
- *            on teams of different sizes, and a call gets a team of one wherever no region may fork from the calling
- *            thread, as inside a caller's region of more than one thread while nesting is off (the default), and under
- *            OMP_DYNAMIC=true may get one anywhere, like a plain region.
+ *            the number offered is its first value, or where it is unset or invalid the number of processors that the
+ *            process may run on, and no later setting or parallel region of the caller's reaches the runtime, so a call
+ *            from inside one gets a team like any other. The Linux build shares the process's runtime with a caller
+ *            that uses the same one: the number offered is the calling thread's own setting (omp_set_num_threads), so
+ *            two caller threads can make one call on teams of different sizes, and a call offered more than one thread
+ *            gets a team of one wherever no region may fork from the calling thread, as inside a caller's region of
+ *            more than one thread while nesting is off (the default), and under OMP_DYNAMIC=true may get one anywhere,
+ *            like a plain region.
  *   Modes    Every thread computes in the caller's floating-point modes (rounding, flush to zero, denormals as
  *            zero), but exception flags raised on the other threads of a team never reach the caller: when
  *            zelmAdd_vava_32f meets inf + -inf in the last of 20000 vectors of length 1, FE_INVALID is set after the
