@@ -21,12 +21,12 @@
  * Memory. A call reads only the elements of its operands and scratch buffer, and writes only those of its results
  * and scratch buffer: no byte between or beyond them, such as a fourth float after a row of three.
  *
- * Checks. The first failing check decides the status, and a refused call reads and writes nothing. Unless an
- * operation says otherwise, the order is: null pointers, count, sizes, matching sizes, strides, offsets. The
- * entries of pointer tables are never checked. Nor is an overlap of operands ever refused. Sources and pointer tables
- * are only read, so they may overlap one another and themselves in any way, as a matrix given twice, vectors that
- * slide by one element or a table that repeats an entry do. A result that overlaps a source, a table, another result
- * or itself gives unspecified results, except as its header states.
+ * Checks. The first failing check decides the status, and a refused call reads and writes nothing. Unless an operation
+ * says otherwise, the order is: null pointers, count, sizes, matching sizes, strides, offsets. The entries of pointer
+ * tables are never checked. Nor is an overlap of operands ever refused. Sources and pointer tables are only read, so
+ * they may overlap one another and themselves in any way, as a matrix given twice, vectors that slide by one element or
+ * a table that repeats an entry do. A result or scratch buffer that overlaps a source, a table, another result or
+ * itself gives unspecified results, except as its header states.
  *
  * Numbers. Unless a sentence names another mode, its figures (an error bound, a count of ulps, "right to rounding",
  * where a result overflows or vanishes) are for rounding to nearest with neither flush to zero nor denormals as zero,
