@@ -70,8 +70,8 @@
  *            that uses the same one: the number offered is the calling thread's own setting (omp_set_num_threads), so
  *            two caller threads can make one call on teams of different sizes, and a call offered more than one thread
  *            gets a team of one wherever no region may fork from the calling thread, as inside a caller's region of
- *            more than one thread while nesting is off (the default), and under OMP_DYNAMIC=true may get one anywhere,
- *            like a plain region.
+ *            more than one thread while nesting is off (the default; in our tests a list of values in OMP_NUM_THREADS
+ *            or OMP_PROC_BIND turned it on), and under OMP_DYNAMIC=true may get one anywhere, like a plain region.
  *   Modes    Every thread computes in the caller's floating-point modes (rounding, flush to zero, denormals as
  *            zero), but exception flags raised on the other threads of a team never reach the caller: when
  *            zelmAdd_vava_32f meets inf + -inf in the last of 20000 vectors of length 1, FE_INVALID is set after the
