@@ -578,7 +578,8 @@ TYPED_TEST(SymmetricEigen, LeavesIntermediateValuesWithoutConvergence) {
 }
 
 // Order 2 has a closed form, so only from order 3 on can a NaN or an infinity off the diagonal exhaust the sweeps.
-// Rounding alone can too: 10^4 (J - I) of order 30 fails in contiguous calls of zelmEigenValuesSym_m_32f only.
+// Rounding alone can too: 10^4 (J - I) of order 30 fails in some operations of both types, but in
+// zelmEigenValuesSym_m_32f only in contiguous calls.
 TYPED_TEST(SymmetricEigen, RunsOutOfSweepsFromOrderThreeOn) {
     using T = TypeParam;
     for (const double bad :
