@@ -5,8 +5,15 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdint>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <pthread.h>
+#endif
 
 namespace {
 
@@ -45,12 +52,81 @@ int largestCache() {
     return static_cast<int>(std::min<std::uint64_t>(bytes, INT_MAX));
 }
 
+// Where the OpenMP runtime can no longer run a team, a caller must be told to use its own thread alone.
+#ifdef _WIN32
+
+// As the process exits, the system ends every other thread, a team's among them, before it detaches the DLLs.
+using ShutdownQuery = BOOLEAN(WINAPI*)();
+ShutdownQuery exiting = nullptr;
+
+// Set on a thread once this library has seen it end: the runtime has ended that thread's team in its own detach, and
+// no new one can start under the loader's lock. A slot, not a thread_local, so that an ending thread allocates
+// nothing.
+DWORD endingSlot = TLS_OUT_OF_INDEXES;
+
+bool threadIsEnding() {
+    if (endingSlot == TLS_OUT_OF_INDEXES)
+        return false;
+    const DWORD callersError = GetLastError(); // which TlsGetValue clears
+    const bool ending = TlsGetValue(endingSlot) != nullptr;
+    SetLastError(callersError);
+    return ending;
+}
+
+bool teamsCanRun() { return !(exiting != nullptr && exiting()) && !threadIsEnding(); }
+
+#else
+
+// A child made by fork has only the thread that forked, but the runtime's pool still names its parent's threads.
+std::atomic<bool> forkedChild = false;
+
+bool teamsCanRun() { return !forkedChild.load(std::memory_order_relaxed); }
+
+[[gnu::constructor]] void watchForks() {
+    // Unregistered as the library unloads.
+    pthread_atfork(nullptr, nullptr, [] { forkedChild.store(true, std::memory_order_relaxed); });
+}
+
+#endif
+
+// Threads that race to it compute the same value. A lock here could be left held in a child made by fork.
+std::atomic<int> knownCacheBytes = -1;
+
 } // namespace
 
-int ZELCORE_API ownGetNumThreads() { return omp_get_max_threads(); }
+#ifdef _WIN32
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
+    switch (reason) {
+    case DLL_PROCESS_ATTACH: {
+        // Pinned, as each load would take another of the process's thread-local slots.
+        HMODULE self = nullptr;
+        GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                           reinterpret_cast<LPCWSTR>(&knownCacheBytes), &self);
+        endingSlot = TlsAlloc();
+        // The loader's own answer; not in the system's import libraries.
+        if (const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll"))
+            exiting = reinterpret_cast<ShutdownQuery>(
+                reinterpret_cast<void (*)()>(GetProcAddress(ntdll, "RtlDllShutdownInProgress")));
+        break;
+    }
+    case DLL_THREAD_DETACH:
+        if (endingSlot != TLS_OUT_OF_INDEXES)
+            TlsSetValue(endingSlot, &endingSlot);
+        break;
+    default: break;
+    }
+    return TRUE;
+}
+#endif
+
+int ZELCORE_API ownGetNumThreads() { return teamsCanRun() ? omp_get_max_threads() : 1; }
 
 int ZELCORE_API zelGetMaxCacheSizeB(int* pSize) {
-    static const int bytes = largestCache();
+    int bytes = knownCacheBytes.load(std::memory_order_relaxed);
+    if (bytes < 0) {
+        bytes = largestCache();
+        knownCacheBytes.store(bytes, std::memory_order_relaxed);
+    }
     *pSize = bytes;
     return bytes > 0 ? 0 : -1;
 }
