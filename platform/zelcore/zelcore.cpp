@@ -11,6 +11,7 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#include <winternl.h>
 #else
 #include <pthread.h>
 #endif
@@ -64,7 +65,16 @@ ShutdownQuery exiting = nullptr;
 // nothing.
 DWORD endingSlot = TLS_OUT_OF_INDEXES;
 
+// GCC 12 takes the fs-relative load in NtCurrentTeb for an access to an empty array.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+TEB* threadBlock() { return NtCurrentTeb(); }
+#pragma GCC diagnostic pop
+
 bool threadIsEnding() {
+    // The first slots lie in the thread's own block, where reading one costs a load and keeps the caller's error code.
+    if (endingSlot < TLS_MINIMUM_AVAILABLE)
+        return threadBlock()->TlsSlots[endingSlot] != nullptr;
     if (endingSlot == TLS_OUT_OF_INDEXES)
         return false;
     const DWORD callersError = GetLastError(); // which TlsGetValue clears
