@@ -45,14 +45,25 @@
  *
  * Threads. Every function may be called from many threads at once, also under the caller's locks and in its critical
  * sections, ordered, single or masked regions and tasks. In the DLL, a thread's first call on threads starts its team,
- * whose threads live until that thread ends: that call never returns if made in DllMain or under a lock that a DLL
- * takes as a thread starts, and the process ends where no more threads can be had (in our tests under Wine, at 600 to
- * 750 live threads in all: some 40 calling threads with 15 offered, 170 with 4). An array call runs on a team of
- * threads when its work estimate, which each operation computes from its sizes and count in 32-bit arithmetic that
- * wraps, is above the operation's threshold (or equal to it in some, as where a header says "at least"), the core
- * library offers the calling thread more than one thread, count is at least the number offered, and, where the
- * operation needs scratch, memory for a scratch area per thread can be had. Every other call runs on the caller's
- * thread alone: one on a single object such as a long vector, and every call of an operation whose header says so.
+ * whose threads live until that thread ends, then run each DLL's thread detach: that call never returns if made in
+ * DllMain, as by a DLL's global constructor, or under a lock that a DLL takes as a thread starts. The process ends
+ * where no more threads can be had: in our tests under Wine at 600 to 750 live threads in all (some 40 calling threads
+ * with 15 offered, 170 with 4), and on Linux under an RLIMIT_NPROC of 8 with 15 offered, where a call on threads
+ * printed "libgomp: Thread creation failed" and the process exited with status 1, as for a plain region, also under
+ * OMP_DYNAMIC=true but not under OMP_NUM_THREADS=1. An array call runs on a team of threads when its work estimate,
+ * which each operation computes from its sizes and count in 32-bit arithmetic that wraps, is above the operation's
+ * threshold (or equal to it in some, as where a header says "at least"), the core library offers the calling thread
+ * more than one thread, count is at least the number offered, and, where the operation needs scratch, memory for a
+ * scratch area per thread can be had. Every other call runs on the caller's thread alone: one on a single object such
+ * as a long vector, every call of an operation whose header says so, and every call where the core library offers one
+ * thread, which it does in the DLL once the process has begun to exit (in the process detach of DLLs and what runs in
+ * it, not yet in the program's own atexit handlers and destructors) and on a thread that is ending once the core
+ * library's thread detach has run for it (as in that of a DLL loaded before it and, in our tests, in the program's
+ * thread_local destructors; between the DLL's and the core library's, a call on threads never returns), and on Linux in
+ * a child made by fork of a process in which it was loaded. In a child made by fork, a plain region still hangs where
+ * the runtime's pool came from the parent, which is the runtime's affair, and so does a call on threads where the
+ * library was first loaded after the fork; in a process-exit detach, in our tests, a region of a caller's own
+ * mingw-built runtime hung or ended the process.
  *   Teams    The team is what the library's OpenMP runtime grants, at most the number offered, which a thread limit
  *            (OMP_THREAD_LIMIT) does not lower. A team of T threads cuts the array into T shares of consecutive objects
  *            in order: count / T objects each, and one more in each of the first count mod T shares. The caller's
@@ -63,15 +74,17 @@
  *            the status of the first failing object; on threads, that of whichever failing share finishes first, so
  *            that with two kinds of failure in one array it can differ between identical calls.
  *   Runtime  The DLL, and the core library installed beside it, each carry their own OpenMP runtime, which reads
- *            OMP_NUM_THREADS with msvcrt.dll's getenv as it loads with the DLL (before main in a program linked to it):
- *            the number offered is its first value, or where it is unset or invalid the number of processors that the
- *            process may run on, and no later setting or parallel region of the caller's reaches the runtime, so a call
+ *            OMP_NUM_THREADS with msvcrt.dll's getenv as it loads. The number offered, where not one as above, is the
+ *            first value that the core library read, as it loaded with the DLL (before main in a program linked to it)
+ *            or earlier where the program loaded it first, or where that was unset or invalid the number of processors
+ *            that the process may run on; no later setting or parallel region of the caller's reaches it, so a call
  *            from inside one gets a team like any other. The Linux build shares the process's runtime with a caller
- *            that uses the same one: the number offered is the calling thread's own setting (omp_set_num_threads), so
- *            two caller threads can make one call on teams of different sizes, and a call offered more than one thread
- *            gets a team of one wherever no region may fork from the calling thread, as inside a caller's region of
- *            more than one thread while nesting is off (the default; in our tests a list of values in OMP_NUM_THREADS
- *            or OMP_PROC_BIND turned it on), and under OMP_DYNAMIC=true may get one anywhere, like a plain region.
+ *            that uses the same one: the number offered, where not one as above, is the calling thread's own setting
+ *            (omp_set_num_threads), so two caller threads can make one call on teams of different sizes, and a call
+ *            offered more than one thread gets a team of one wherever no region may fork from the calling thread, as
+ *            inside a caller's region of more than one thread while nesting is off (the default; in our tests a list of
+ *            values in OMP_NUM_THREADS or OMP_PROC_BIND turned it on), and under OMP_DYNAMIC=true may get one anywhere,
+ *            like a plain region.
  *   Modes    Every thread computes in the caller's floating-point modes (rounding, flush to zero, denormals as
  *            zero), but exception flags raised on the other threads of a team never reach the caller: when
  *            zelmAdd_vava_32f meets inf + -inf in the last of 20000 vectors of length 1, FE_INVALID is set after the
@@ -100,10 +113,10 @@ typedef enum ZelmStatus {
     StatusEigenvectorBlock = -2,      /* a 2x2 system for an eigenvector had no usable pivot */
     StatusBadSize = -6,               /* a width, height, order or length is below 1, or too large where stated */
     StatusNullPointer = -8,           /* a pointer argument is null */
-    StatusNearZeroDivisor = -10,      /* a QR column or a homogeneous coordinate is too small to divide by */
-    StatusNotPositiveDefinite = -179, /* a Cholesky pivot is not positive */
+    StatusNearZeroDivisor = -10,      /* a QR column's sum of squares or a homogeneous w failed an absolute test */
+    StatusNotPositiveDefinite = -179, /* a Cholesky pivot was at most 0, or at most 2^-23 or 2^-52 where so stated */
     StatusBadStride = -182,           /* a stride is below 1 or no multiple of the element size */
-    StatusSingular = -195,            /* a matrix is singular within the operation's tolerance */
+    StatusSingular = -195,            /* a pivot, determinant or product of eigenvalues failed an absolute test */
     StatusBadOffset = -202,           /* an offset is negative or no multiple of the element size */
     StatusBadCount = -203,            /* count is below 1 */
     StatusSizeMismatch = -204,        /* the sizes of the operands do not fit each other */

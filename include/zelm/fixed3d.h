@@ -8,9 +8,11 @@
  * sines and cosines are the C library's: sin and cos of the angle in double, rounded to float, for the rotations, and
  * sinf and cosf of fovY / 2 for the projections from a field of view, so that their last bits can differ between the
  * DLL and the Linux build. Unless it says otherwise, a function checks nothing and returns StatusOk; degenerate input
- * gives the IEEE results of the formulas, which may be finite: with zn = 0 and zf not 0, each perspective takes every
- * point with a nonzero z to depth 1. A vector result may overwrite a source vector. An array form that may work in
- * place does so with pDst = pSrc and one stride for both, if its destination points do not overlap one another. */
+ * gives the IEEE results of the formulas, which may be finite: with zn = 0 and a finite zf not 0, each perspective
+ * takes every finite point with a nonzero z to depth 1 where a transform divides by w, and in our tests to 1 or
+ * 1 - 2^-24 in zelmAffineTransform3DH_mva_32f given its transpose, where FLT_MIN < |z| < 2^126, and within 2^-22 of 1
+ * from 2^126 up. A vector result may overwrite a source vector. An array form that may work in place does so with
+ * pDst = pSrc and one stride for both, if its destination points do not overlap one another. */
 #ifndef ZELM_FIXED3D_H
 #define ZELM_FIXED3D_H
 
