@@ -56,14 +56,14 @@
  * more than one thread, count is at least the number offered, and, where the operation needs scratch, memory for a
  * scratch area per thread can be had. Every other call runs on the caller's thread alone: one on a single object such
  * as a long vector, every call of an operation whose header says so, and every call where the core library offers one
- * thread, which it does in the DLL once the process has begun to exit (in the process detach of DLLs and what runs in
- * it, not yet in the program's own atexit handlers and destructors) and on a thread that is ending once the core
- * library's thread detach has run for it (as in that of a DLL loaded before it and, in our tests, in the program's
- * thread_local destructors; between the DLL's and the core library's, a call on threads never returns), and on Linux in
- * a child made by fork of a process in which it was loaded. In a child made by fork, a plain region still hangs where
- * the runtime's pool came from the parent, which is the runtime's affair, and so does a call on threads where the
- * library was first loaded after the fork; in a process-exit detach, in our tests, a region of a caller's own
- * mingw-built runtime hung or ended the process.
+ * thread, as it does whatever OMP_NUM_THREADS says in the DLL once the process has begun to exit (in the process detach
+ * of DLLs and what runs in it, not yet in the program's own atexit handlers and destructors) and on an ending thread
+ * once the core library's thread detach has run for it (as in that of a DLL loaded before it and, in our tests, in the
+ * program's thread_local destructors; in that of a DLL loaded after it and before the DLL, a call on threads never
+ * returns), and on Linux in a child made by fork of a process in which it was loaded. In a child made by fork, a plain
+ * region still hangs where the runtime's pool came from the parent, which is the runtime's affair, and so does a call
+ * on threads where the library was first loaded after the fork; in a process-exit detach, in our tests, a region of a
+ * caller's own mingw-built runtime hung or ended the process.
  *   Teams    The team is what the library's OpenMP runtime grants, at most the number offered, which a thread limit
  *            (OMP_THREAD_LIMIT) does not lower. A team of T threads cuts the array into T shares of consecutive objects
  *            in order: count / T objects each, and one more in each of the first count mod T shares. The caller's
