@@ -113,7 +113,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
         GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
                            reinterpret_cast<LPCWSTR>(&knownCacheBytes), &self);
         endingSlot = TlsAlloc();
-        // The loader's own answer; not in the system's import libraries.
+        // The loader's own answer, which this toolchain's import libraries lack.
         if (const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll"))
             exiting = reinterpret_cast<ShutdownQuery>(
                 reinterpret_cast<void (*)()>(GetProcAddress(ntdll, "RtlDllShutdownInProgress")));
