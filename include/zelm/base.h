@@ -45,11 +45,12 @@
  *
  * Threads. Every function may be called from many threads at once, also under the caller's locks and in its critical
  * sections, ordered, single or masked regions and tasks. In the DLL, a thread's first call on threads starts its team,
- * whose threads live until that thread ends, then run each DLL's thread detach: that call never returns if made in
- * DllMain, as by a DLL's global constructor, or under a lock that a DLL takes as a thread starts. The process ends
- * where no more threads can be had: in our tests under Wine at 600 to 750 live threads in all (some 40 calling threads
- * with 15 offered, 170 with 4), and on Linux under an RLIMIT_NPROC of 8 with 15 offered, where a call on threads
- * printed "libgomp: Thread creation failed" and the process exited with status 1, as for a plain region, also under
+ * whose threads live until that thread ends, then run each DLL's thread detach: that call never returns if made under
+ * the loader's lock, as in DllMain, a TLS callback or a DLL's global constructors, destructors and atexit handlers, or
+ * under a lock that a DLL takes as a thread starts, unless it is offered one thread (below). The process ends where no
+ * more threads can be had: in our tests under Wine at 600 to 750 live threads in all (some 40 calling threads with 15
+ * offered, 170 with 4), and on Linux under an RLIMIT_NPROC of 8 with 15 offered, where a call on threads printed
+ * "libgomp: Thread creation failed" and the process exited with status 1, as for a plain region, also under
  * OMP_DYNAMIC=true but not under OMP_NUM_THREADS=1. An array call runs on a team of threads when its work estimate,
  * which each operation computes from its sizes and count in 32-bit arithmetic that wraps, is above the operation's
  * threshold (or equal to it in some, as where a header says "at least"), the core library offers the calling thread
@@ -58,12 +59,12 @@
  * as a long vector, every call of an operation whose header says so, and every call where the core library offers one
  * thread, as it does whatever OMP_NUM_THREADS says in the DLL once the process has begun to exit (in the process detach
  * of DLLs and what runs in it, not yet in the program's own atexit handlers and destructors) and on an ending thread
- * once the core library's thread detach has run for it (as in that of a DLL loaded before it and, in our tests, in the
- * program's thread_local destructors; in that of a DLL loaded after it and before the DLL, a call on threads never
- * returns), and on Linux in a child made by fork of a process in which it was loaded. In a child made by fork, a plain
- * region still hangs where the runtime's pool came from the parent, which is the runtime's affair, and so does a call
- * on threads where the library was first loaded after the fork; in a process-exit detach, in our tests, a region of a
- * caller's own mingw-built runtime hung or ended the process.
+ * once the core library's thread detach has run for it (as in that of a DLL loaded before it; in that of a DLL loaded
+ * after it and before the DLL, a call on threads never returns), and on Linux in a child made by fork (not by _Fork) of
+ * a process in which it was loaded. Where the runtime's pool in a child came from the parent, a plain region still
+ * hangs, which is the runtime's affair, and so does a call on threads in a child made by _Fork or one that first loaded
+ * the library after the fork; in a process-exit detach, in our tests, a region of a caller's own mingw-built runtime
+ * hung or ended the process.
  *   Teams    The team is what the library's OpenMP runtime grants, at most the number offered, which a thread limit
  *            (OMP_THREAD_LIMIT) does not lower. A team of T threads cuts the array into T shares of consecutive objects
  *            in order: count / T objects each, and one more in each of the first count mod T shares. The caller's
