@@ -5,12 +5,12 @@
 namespace {
 
 using lifetime::Moment;
-using lifetime::Where;
+using lifetime::Sum;
 
 Moment armed = Moment::never;
 
-void addAndSay(Where expected, const char* moment) {
-    lifetime::say(lifetime::addsOnce(zelmAdd_vava_32f, expected) ? "ok " : "wrong sums or thread ");
+void addAndSay(Sum expected, const char* moment) {
+    lifetime::say(lifetime::flaggedSum() == expected ? "ok " : "wrong sums or thread ");
     lifetime::say(moment);
     lifetime::say("\n");
 }
@@ -18,7 +18,7 @@ void addAndSay(Where expected, const char* moment) {
 struct CallsAsItEnds {
     ~CallsAsItEnds() {
         if (armed == Moment::processExitInDestructor)
-            addAndSay(Where::alone, "at process exit in a global destructor");
+            addAndSay(Sum::alone, "at process exit in a global destructor");
     }
 } callsAsItEnds;
 
@@ -27,13 +27,13 @@ struct CallsAsItEnds {
 // Makes the call on a team, then arms the call that the plugin makes as it ends.
 extern "C" __declspec(dllexport) bool pluginAdds(Moment moment) {
     armed = moment;
-    return lifetime::addsOnce(zelmAdd_vava_32f, Where::onTeam);
+    return lifetime::flaggedSum() == Sum::onTeam;
 }
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID processExits) {
     if (reason == DLL_PROCESS_DETACH && armed == Moment::processExitInDllMain && processExits != nullptr)
-        addAndSay(Where::alone, "at process exit in DllMain");
+        addAndSay(Sum::alone, "at process exit in DllMain");
     if (reason == DLL_PROCESS_DETACH && armed == Moment::unload && processExits == nullptr)
-        addAndSay(Where::onTeam, "at FreeLibrary");
+        addAndSay(Sum::onTeam, "at FreeLibrary");
     return TRUE;
 }

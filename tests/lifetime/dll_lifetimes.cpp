@@ -17,7 +17,7 @@
 
 namespace {
 
-using lifetime::Where;
+enum class Where { alone, onTeam };
 
 template <class Function>
 Function exported(HMODULE module, const char* name) {
@@ -84,14 +84,19 @@ struct Usage {
     SIZE_T committedBytes; // private memory committed, the heaps' and the stacks' among it
 };
 
-Usage usage() {
-    Usage now{0, lowestFreeSlot(), 0};
+int liveThreads() {
+    int threads = 0;
     const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
     THREADENTRY32 entry{};
     entry.dwSize = sizeof entry;
     for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
-        now.threads += entry.th32OwnerProcessID == GetCurrentProcessId();
+        threads += entry.th32OwnerProcessID == GetCurrentProcessId();
     CloseHandle(snapshot);
+    return threads;
+}
+
+Usage usage() {
+    Usage now{liveThreads(), lowestFreeSlot(), 0};
     MEMORY_BASIC_INFORMATION region{};
     for (const char* address = nullptr; VirtualQuery(address, &region, sizeof region) != 0;
          address = static_cast<const char*>(region.BaseAddress) + region.RegionSize)
@@ -103,7 +108,7 @@ Usage usage() {
 // A thread's team ends after it. A process that exits meanwhile can hang as the runtime unloads, waiting for a lock
 // that one of those threads held as the exit ended it; these cases are not about that.
 void awaitThreads(int threads) {
-    for (int wait = 0; wait < 3000 && usage().threads > threads; ++wait)
+    for (int wait = 0; wait < 3000 && liveThreads() > threads; ++wait)
         Sleep(10);
 }
 
@@ -171,7 +176,7 @@ int callsAsAThreadEnds(bool hookBeforeLibrary) {
     const auto callAsThreadEnds = exported<void (*)(DWORD, void (*)())>(hook, "callAsThreadEnds");
     makeMatrices();
 
-    const int threads = usage().threads;
+    const int threads = liveThreads();
     DWORD id = 0;
     const HANDLE thread = CreateThread(nullptr, 0, callsAndEnds, nullptr, CREATE_SUSPENDED, &id);
     callAsThreadEnds(id, [] { callOnTheWayOut = callEigenValues(); });
@@ -215,7 +220,7 @@ decltype(&zelmAdd_vava_32f) add = nullptr;
 LONG badCalls = 0;
 
 DWORD WINAPI addsAndEnds(void*) {
-    if (!lifetime::addsOnce(add, Where::onTeam))
+    if (lifetime::flaggedSum(add) != lifetime::Sum::onTeam)
         InterlockedIncrement(&badCalls);
     return 0;
 }
@@ -230,7 +235,7 @@ void runThreads(int threads) {
 
 int threadsComeAndGo(int threads) {
     add = exported<decltype(add)>(load("zelmq5-7.0.dll"), "zelmAdd_vava_32f");
-    const int alone = usage().threads;
+    const int alone = liveThreads();
     runThreads(100); // so that the heaps have grown
     awaitThreads(alone);
     const Usage before = usage();

@@ -11,20 +11,20 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cfenv>
 #include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 #include <numeric>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include <zelm.h>
+
+#include "flagged_sum.h"
 
 namespace {
 
@@ -57,35 +57,14 @@ bool sameBits(const std::vector<float>& a, const std::vector<float>& b) {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
 }
 
-// A threaded call whose flags show where it ran: its last vector adds inf to -inf, and the invalid flag that this
-// raises reaches the caller only from the caller's own thread.
-class ThreadedSum {
-public:
-    ThreadedSum() : a_(count), b_(count), sums_(count), expected_(count) {
-        for (int i = 0; i < count; ++i) {
-            a_[i] = 1.0f + static_cast<float>(i) / 3;
-            b_[i] = 1.0f / static_cast<float>(i + 7);
-        }
-        a_.back() = std::numeric_limits<float>::infinity();
-        b_.back() = -a_.back();
-        for (int i = 0; i < count; ++i)
-            expected_[i] = a_[i] + b_[i];
+// The flagged sum's outcome as a child's exit status.
+Outcome sum() {
+    switch (lifetime::flaggedSum()) {
+    case lifetime::Sum::alone: return Right;
+    case lifetime::Sum::onTeam: return OnATeam;
+    default: return WrongBits;
     }
-
-    Outcome run() {
-        std::fill(sums_.begin(), sums_.end(), 0.0f);
-        std::feclearexcept(FE_ALL_EXCEPT);
-        const ZelmStatus status = zelmAdd_vava_32f(a_.data(), 4, 4, b_.data(), 4, 4, sums_.data(), 4, 4, 1, count);
-        const bool invalid = std::fetestexcept(FE_INVALID) != 0;
-        if (status != StatusOk || !sameBits(sums_, expected_))
-            return WrongBits;
-        return invalid ? Right : OnATeam;
-    }
-
-private:
-    static constexpr int count = 20000;
-    std::vector<float> a_, b_, sums_, expected_;
-};
+}
 
 int teamOfARegion() {
     int team = 0;
@@ -100,29 +79,28 @@ int teamOfARegion() {
 // What a parent does before it forks, and whether that ran on a team as it should.
 struct Parent {
     std::string_view name;
-    bool (*prepare)(ThreadedSum&);
+    bool (*prepare)();
 };
 
 const Parent parents[] = {
-    {"after_a_threaded_call", [](ThreadedSum& sum) { return sum.run() == OnATeam; }},
-    {"after_a_region", [](ThreadedSum&) { return teamOfARegion() > 1; }},
-    {"before_any_call", [](ThreadedSum&) { return true; }},
+    {"after_a_threaded_call", [] { return sum() == OnATeam; }},
+    {"after_a_region", [] { return teamOfARegion() > 1; }},
+    {"before_any_call", [] { return true; }},
 };
 
 bool forkAfter(const Parent& parent) {
-    ThreadedSum sum;
-    if (!parent.prepare(sum)) {
+    if (!parent.prepare()) {
         std::printf("%s: the parent ran on its own thread before it forked\n", parent.name.data());
         return false;
     }
     const pid_t child = fork();
     if (child == 0) {
         // All of its calls, not only the first.
-        const Outcome first = sum.run();
-        _exit(first == Right ? sum.run() : first);
+        const Outcome first = sum();
+        _exit(first == Right ? sum() : first);
     }
     const Outcome inChild = outcomeOf(child, Clock::now() + patience);
-    const Outcome inParent = sum.run();
+    const Outcome inParent = sum();
     std::printf("%s: in the child the calls %s, in the parent the call after it %s\n", parent.name.data(),
                 outcomeNames[inChild], outcomeNames[inParent]);
     return inChild == Right && inParent == OnATeam;
