@@ -87,14 +87,18 @@ bool teamsCanRun() { return !(exiting != nullptr && exiting()) && !threadIsEndin
 
 #else
 
-// A child made by fork has only the thread that forked, but the runtime's pool still names its parent's threads.
-std::atomic<bool> forkedChild = false;
+// A child made by fork has only the thread that forked, but the runtime's pool still names its parent's threads. The
+// count of forks under way rises in a prepare handler, which runs before the fork whatever the order in which the
+// program registered its own handlers, and falls in the parent's handler. In a child it never falls, so the child's
+// fork handlers, the program's among them, and all that the child runs after them, see it above zero.
+std::atomic<int> forksUnderWay = 0;
 
-bool teamsCanRun() { return !forkedChild.load(std::memory_order_relaxed); }
+bool teamsCanRun() { return forksUnderWay.load(std::memory_order_relaxed) == 0; }
 
 [[gnu::constructor]] void watchForks() {
     // Unregistered as the library unloads.
-    pthread_atfork(nullptr, nullptr, [] { forkedChild.store(true, std::memory_order_relaxed); });
+    pthread_atfork([] { forksUnderWay.fetch_add(1, std::memory_order_relaxed); },
+                   [] { forksUnderWay.fetch_sub(1, std::memory_order_relaxed); }, nullptr);
 }
 
 #endif

@@ -1,6 +1,7 @@
 // Calls into the DLL where a process, a thread or a library ends, each case in a process of its own:
 //
 //   dll_lifetimes CASE [THREADS]
+//   dll_lifetimes end-after-a-thread return | exit | ExitProcess [PROCESSES]
 //
 // Each case prints "ok ..." when it holds and "wrong ..." when it does not; a call that never returns leaves it silent.
 #include <cstdio>
@@ -105,8 +106,8 @@ Usage usage() {
     return now;
 }
 
-// A thread's team ends after it. A process that exits meanwhile can hang as the runtime unloads, waiting for a lock
-// that one of those threads held as the exit ended it; these cases are not about that.
+// A thread's team ends after it. Waiting for them keeps these cases apart from exits while threads end, which the
+// exit cases try.
 void awaitThreads(int threads) {
     for (int wait = 0; wait < 3000 && liveThreads() > threads; ++wait)
         Sleep(10);
@@ -255,6 +256,67 @@ int threadsComeAndGo(int threads) {
     return 0;
 }
 
+// Exits just after a thread ends
+
+constexpr int askedStatus = 7, badCallStatus = 3;
+
+// One process: a thread makes a threaded call and ends, and at once main returns, or calls exit or ExitProcess. Team
+// threads are still ending, and the exit ends them wherever they are.
+int endsJustAfterAThread(const char* ending) {
+    add = exported<decltype(add)>(load("zelmq5-7.0.dll"), "zelmAdd_vava_32f");
+    const HANDLE thread = CreateThread(nullptr, 0, addsAndEnds, nullptr, 0, nullptr);
+    WaitForSingleObject(thread, INFINITE);
+    const int status = badCalls == 0 ? askedStatus : badCallStatus;
+    if (std::strcmp(ending, "exit") == 0)
+        std::exit(status);
+    if (std::strcmp(ending, "ExitProcess") == 0)
+        ExitProcess(status);
+    return status;
+}
+
+// Processes that each end so at once: every one must end, with the status that it asked for.
+int endJustAfterThreads(const char* ending, int processes) {
+    char program[MAX_PATH];
+    GetModuleFileNameA(nullptr, program, MAX_PATH);
+    char commandLine[2 * MAX_PATH];
+    std::snprintf(commandLine, sizeof commandLine, "\"%s\" one-end-after-a-thread %s", program, ending);
+    std::vector<HANDLE> launched;
+    for (int n = 0; n < processes; ++n) {
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process{};
+        if (!CreateProcessA(nullptr, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+            std::printf("wrong: cannot start %s\n", commandLine);
+            return 1;
+        }
+        CloseHandle(process.hThread);
+        launched.push_back(process.hProcess);
+    }
+    // Each process takes a fraction of a second.
+    const ULONGLONG deadline = GetTickCount64() + 60000;
+    int asked = 0, hung = 0;
+    std::printf("%d processes that end by %s just after a thread:", processes, ending);
+    for (const HANDLE process : launched) {
+        const ULONGLONG now = GetTickCount64();
+        if (WaitForSingleObject(process, now < deadline ? static_cast<DWORD>(deadline - now) : 0) == WAIT_TIMEOUT) {
+            TerminateProcess(process, 124);
+            WaitForSingleObject(process, INFINITE);
+            ++hung;
+        } else {
+            DWORD status = 0;
+            GetExitCodeProcess(process, &status);
+            if (status == askedStatus)
+                ++asked;
+            else
+                std::printf(" status %#lx,", status);
+        }
+        CloseHandle(process);
+    }
+    std::printf(" %d with status %d, %d never ended\n", asked, askedStatus, hung);
+    std::printf("%s: every process ended as it asked\n", asked == processes ? "ok" : "wrong");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -275,6 +337,10 @@ int main(int argc, char** argv) {
         return loadsAndUnloads();
     if (std::strcmp(name, "thread-churn") == 0)
         return threadsComeAndGo(argc > 2 ? std::atoi(argv[2]) : 500);
-    std::printf("usage: dll_lifetimes CASE [THREADS]\n");
+    if (std::strcmp(name, "end-after-a-thread") == 0 && argc > 2)
+        return endJustAfterThreads(argv[2], argc > 3 ? std::atoi(argv[3]) : 20);
+    if (std::strcmp(name, "one-end-after-a-thread") == 0 && argc > 2)
+        return endsJustAfterAThread(argv[2]);
+    std::printf("usage: dll_lifetimes CASE [THREADS], or end-after-a-thread ENDING [PROCESSES]\n");
     return 2;
 }

@@ -1,8 +1,11 @@
 // Children made by fork. The OpenMP runtime's pool in such a child names its parent's threads, so the library's calls
-// there must run on the child's one thread, whatever the parent ran before; and a child forked while another thread
-// asks for the cache size must be able to ask too. Each case runs in a process of its own:
+// there must run on the child's one thread, whatever the parent ran before, also in a fork handler of the program's
+// that was registered before the library loaded; and a child forked while another thread asks for the cache size must
+// be able to ask too. Each case runs in a process of its own, which loads the library when the case is ready for it:
 //
-//   forked_child_test after_a_threaded_call | after_a_region | before_any_call | during_the_first_transpose
+//   forked_child_test after_a_threaded_call | after_a_region | before_any_call | child_handler_before_the_load |
+//                     child_handler_after_the_load | during_the_first_transpose
+#include <dlfcn.h>
 #include <omp.h>
 #include <pthread.h>
 #include <sys/mman.h>
@@ -16,6 +19,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <numeric>
 #include <string_view>
@@ -57,9 +61,31 @@ bool sameBits(const std::vector<float>& a, const std::vector<float>& b) {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
 }
 
+decltype(&zelmAdd_vava_32f) add = nullptr;
+decltype(&zelmTranspose_m_32f) transpose = nullptr;
+
+template <class Function>
+void find(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    if (function == nullptr) {
+        std::fprintf(stderr, "No export %s\n", name);
+        std::exit(2);
+    }
+}
+
+void loadTheLibrary() {
+    void* const library = dlopen(ZELM_LIBRARY, RTLD_NOW);
+    if (library == nullptr) {
+        std::fprintf(stderr, "%s\n", dlerror());
+        std::exit(2);
+    }
+    find(library, "zelmAdd_vava_32f", add);
+    find(library, "zelmTranspose_m_32f", transpose);
+}
+
 // The flagged sum's outcome as a child's exit status.
 Outcome sum() {
-    switch (lifetime::flaggedSum()) {
+    switch (lifetime::flaggedSum(add)) {
     case lifetime::Sum::alone: return Right;
     case lifetime::Sum::onTeam: return OnATeam;
     default: return WrongBits;
@@ -76,19 +102,36 @@ int teamOfARegion() {
     return team;
 }
 
+// A fork child handler of the program's own, which glibc runs before or after the library's as the program registered
+// it before or after the library loaded.
+Outcome inChildHandler = Right;
+void sumInTheChild() { inChildHandler = sum(); }
+
+enum class Handler { none, beforeTheLoad, afterTheLoad };
+
 // What a parent does before it forks, and whether that ran on a team as it should.
 struct Parent {
     std::string_view name;
     bool (*prepare)();
+    Handler handler = Handler::none;
 };
 
+bool sumsOnATeam() { return sum() == OnATeam; }
+
 const Parent parents[] = {
-    {"after_a_threaded_call", [] { return sum() == OnATeam; }},
+    {"after_a_threaded_call", sumsOnATeam},
     {"after_a_region", [] { return teamOfARegion() > 1; }},
     {"before_any_call", [] { return true; }},
+    {"child_handler_before_the_load", sumsOnATeam, Handler::beforeTheLoad},
+    {"child_handler_after_the_load", sumsOnATeam, Handler::afterTheLoad},
 };
 
 bool forkAfter(const Parent& parent) {
+    if (parent.handler == Handler::beforeTheLoad)
+        pthread_atfork(nullptr, nullptr, sumInTheChild);
+    loadTheLibrary();
+    if (parent.handler == Handler::afterTheLoad)
+        pthread_atfork(nullptr, nullptr, sumInTheChild);
     if (!parent.prepare()) {
         std::printf("%s: the parent ran on its own thread before it forked\n", parent.name.data());
         return false;
@@ -96,7 +139,7 @@ bool forkAfter(const Parent& parent) {
     const pid_t child = fork();
     if (child == 0) {
         // All of its calls, not only the first.
-        const Outcome first = sum();
+        const Outcome first = inChildHandler == Right ? sum() : inChildHandler;
         _exit(first == Right ? sum() : first);
     }
     const Outcome inChild = outcomeOf(child, Clock::now() + patience);
@@ -125,8 +168,7 @@ struct Transposes {
 
     bool into(std::vector<float>& destination) {
         constexpr int row = side * sizeof(float), element = sizeof(float);
-        return zelmTranspose_m_32f(source.data(), row, element, side, side, destination.data(), row, element) ==
-                   StatusOk &&
+        return transpose(source.data(), row, element, side, side, destination.data(), row, element) == StatusOk &&
                sameBits(destination, expected);
     }
 };
@@ -218,8 +260,10 @@ bool forkDuringFirstTransposes() {
 
 int main(int argc, char** argv) {
     const std::string_view name = argc == 2 ? argv[1] : "";
-    if (name == "during_the_first_transpose")
+    if (name == "during_the_first_transpose") {
+        loadTheLibrary();
         return forkDuringFirstTransposes() ? 0 : 1;
+    }
     for (const Parent& parent : parents)
         if (name == parent.name)
             return forkAfter(parent) ? 0 : 1;
