@@ -12,6 +12,8 @@
 #ifdef _WIN32
 #include <windows.h>
 #include <winternl.h>
+
+#include "../dll_entry.h"
 #else
 #include <pthread.h>
 #endif
@@ -56,10 +58,6 @@ int largestCache() {
 // Where the OpenMP runtime can no longer run a team, a caller must be told to use its own thread alone.
 #ifdef _WIN32
 
-// As the process exits, the system ends every other thread, a team's among them, before it detaches the DLLs.
-using ShutdownQuery = BOOLEAN(WINAPI*)();
-ShutdownQuery exiting = nullptr;
-
 // Set on a thread once this library has seen it end: the runtime has ended that thread's team in its own detach, and
 // no new one can start under the loader's lock. A slot, not a thread_local, so that an ending thread allocates
 // nothing.
@@ -83,7 +81,7 @@ bool threadIsEnding() {
     return ending;
 }
 
-bool teamsCanRun() { return !(exiting != nullptr && exiting()) && !threadIsEnding(); }
+bool teamsCanRun() { return !processExits() && !threadIsEnding(); }
 
 #else
 
@@ -117,10 +115,6 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
         GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
                            reinterpret_cast<LPCWSTR>(&knownCacheBytes), &self);
         endingSlot = TlsAlloc();
-        // The loader's own answer, which this toolchain's import libraries lack.
-        if (const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll"))
-            exiting = reinterpret_cast<ShutdownQuery>(
-                reinterpret_cast<void (*)()>(GetProcAddress(ntdll, "RtlDllShutdownInProgress")));
         break;
     }
     case DLL_THREAD_DETACH:

@@ -292,8 +292,8 @@ int endJustAfterThreads(const char* ending, int processes) {
         CloseHandle(process.hThread);
         launched.push_back(process.hProcess);
     }
-    // Each process takes a fraction of a second.
-    const ULONGLONG deadline = GetTickCount64() + 60000;
+    // Each process takes a fraction of a second here, and seconds in an emulated PC.
+    const ULONGLONG deadline = GetTickCount64() + 90000;
     int asked = 0, hung = 0;
     std::printf("%d processes that end by %s just after a thread:", processes, ending);
     for (const HANDLE process : launched) {
@@ -341,6 +341,10 @@ int main(int argc, char** argv) {
         return endJustAfterThreads(argv[2], argc > 3 ? std::atoi(argv[3]) : 20);
     if (std::strcmp(name, "one-end-after-a-thread") == 0 && argc > 2)
         return endsJustAfterAThread(argv[2]);
+    if (std::strcmp(name, "unload-then-end-after-a-thread") == 0) {
+        FreeLibrary(load("zelmq5-7.0.dll"));
+        return endsJustAfterAThread("return");
+    }
     std::printf("usage: dll_lifetimes CASE [THREADS], or end-after-a-thread ENDING [PROCESSES]\n");
     return 2;
 }
