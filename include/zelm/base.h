@@ -62,10 +62,10 @@
  * once the core library's thread detach has run for it (as in that of a DLL loaded before it; in that of a DLL loaded
  * after it and before the DLL, a call on threads never returns), and on Linux in a child made by fork (not by _Fork) of
  * a process in which it was loaded, in the child's fork handlers too, and may do so on any thread of that process while
- * a fork is under way. Where the runtime's pool in a child came from the parent, a plain region still hangs, which is the
- * runtime's affair, and so does a call on threads in a child made by _Fork or one that first loaded the library after
- * the fork; in a process-exit detach, in our tests, a region of a caller's own mingw-built runtime hung or ended the
- * process.
+ * a fork is under way. Where the runtime's pool in a child came from the parent, a plain region still hangs, which is
+ * the runtime's affair, and so does a call on threads in a child made by _Fork or one that first loaded the library
+ * after the fork; in a process-exit detach, in our tests, a region of a caller's own mingw-built runtime hung or ended
+ * the process.
  *   Teams    The team is what the library's OpenMP runtime grants, at most the number offered, which a thread limit
  *            (OMP_THREAD_LIMIT) does not lower. A team of T threads cuts the array into T shares of consecutive objects
  *            in order: count / T objects each, and one more in each of the first count mod T shares. The caller's
