@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include <windows.h>
@@ -260,12 +261,24 @@ int threadsComeAndGo(int threads) {
 
 constexpr int askedStatus = 7, badCallStatus = 3;
 
-// One process: a thread makes a threaded call and ends, and at once main returns, or calls exit or ExitProcess. Team
+// The threads that make the calls: one of the system's, one of the C++ library's, or four of those at once.
+enum Callers { systemThread, standardThread, fourStandardThreads, kindsOfCallers };
+
+// One process: threads make a threaded call each and end, and at once main returns, or calls exit or ExitProcess. Team
 // threads are still ending, and the exit ends them wherever they are.
-int endsJustAfterAThread(const char* ending) {
+int endsJustAfterAThread(const char* ending, Callers callers) {
     add = exported<decltype(add)>(load("zelmq5-7.0.dll"), "zelmAdd_vava_32f");
-    const HANDLE thread = CreateThread(nullptr, 0, addsAndEnds, nullptr, 0, nullptr);
-    WaitForSingleObject(thread, INFINITE);
+    if (callers == systemThread) {
+        const HANDLE thread = CreateThread(nullptr, 0, addsAndEnds, nullptr, 0, nullptr);
+        WaitForSingleObject(thread, INFINITE);
+        CloseHandle(thread);
+    } else {
+        std::vector<std::thread> threads(callers == standardThread ? 1 : 4);
+        for (std::thread& thread : threads)
+            thread = std::thread(addsAndEnds, nullptr);
+        for (std::thread& thread : threads)
+            thread.join();
+    }
     const int status = badCalls == 0 ? askedStatus : badCallStatus;
     if (std::strcmp(ending, "exit") == 0)
         std::exit(status);
@@ -274,14 +287,16 @@ int endsJustAfterAThread(const char* ending) {
     return status;
 }
 
-// Processes that each end so at once: every one must end, with the status that it asked for.
+// Processes that each end so at once, with each kind of callers in turn: every one must end, with the status that it
+// asked for.
 int endJustAfterThreads(const char* ending, int processes) {
     char program[MAX_PATH];
     GetModuleFileNameA(nullptr, program, MAX_PATH);
-    char commandLine[2 * MAX_PATH];
-    std::snprintf(commandLine, sizeof commandLine, "\"%s\" one-end-after-a-thread %s", program, ending);
     std::vector<HANDLE> launched;
     for (int n = 0; n < processes; ++n) {
+        char commandLine[2 * MAX_PATH];
+        std::snprintf(commandLine, sizeof commandLine, "\"%s\" one-end-after-a-thread %s %d", program, ending,
+                      n % kindsOfCallers);
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION process{};
@@ -339,11 +354,11 @@ int main(int argc, char** argv) {
         return threadsComeAndGo(argc > 2 ? std::atoi(argv[2]) : 500);
     if (std::strcmp(name, "end-after-a-thread") == 0 && argc > 2)
         return endJustAfterThreads(argv[2], argc > 3 ? std::atoi(argv[3]) : 20);
-    if (std::strcmp(name, "one-end-after-a-thread") == 0 && argc > 2)
-        return endsJustAfterAThread(argv[2]);
+    if (std::strcmp(name, "one-end-after-a-thread") == 0 && argc > 3)
+        return endsJustAfterAThread(argv[2], Callers(std::atoi(argv[3]) % kindsOfCallers));
     if (std::strcmp(name, "unload-then-end-after-a-thread") == 0) {
         FreeLibrary(load("zelmq5-7.0.dll"));
-        return endsJustAfterAThread("return");
+        return endsJustAfterAThread("return", systemThread);
     }
     std::printf("usage: dll_lifetimes CASE [THREADS], or end-after-a-thread ENDING [PROCESSES]\n");
     return 2;
