@@ -221,8 +221,12 @@ int loadsAndUnloads() {
 decltype(&zelmAdd_vava_32f) add = nullptr;
 LONG badCalls = 0;
 
-DWORD WINAPI addsAndEnds(void*) {
-    if (lifetime::flaggedSum(add) != lifetime::Sum::onTeam)
+// The arrays of its own, where threads call at once, or none.
+DWORD WINAPI addsAndEnds(void* arrays) {
+    const lifetime::Sum sum = arrays != nullptr
+                                  ? lifetime::flaggedSum(add, *static_cast<lifetime::FlaggedArrays*>(arrays))
+                                  : lifetime::flaggedSum(add);
+    if (sum != lifetime::Sum::onTeam)
         InterlockedIncrement(&badCalls);
     return 0;
 }
@@ -273,9 +277,10 @@ int endsJustAfterAThread(const char* ending, Callers callers) {
         WaitForSingleObject(thread, INFINITE);
         CloseHandle(thread);
     } else {
+        static lifetime::FlaggedArrays arrays[4];
         std::vector<std::thread> threads(callers == standardThread ? 1 : 4);
-        for (std::thread& thread : threads)
-            thread = std::thread(addsAndEnds, nullptr);
+        for (std::size_t n = 0; n < threads.size(); ++n)
+            threads[n] = std::thread(addsAndEnds, &arrays[n]);
         for (std::thread& thread : threads)
             thread.join();
     }
