@@ -15,7 +15,8 @@ extern "C" const IMAGE_TLS_DIRECTORY _tls_used; // the C runtime's
 
 namespace {
 
-// The loader's answer, which this toolchain's import libraries lack. A TLS callback is given no other sign of exit.
+// The loader's answer, which this toolchain's import libraries lack. Not every loader tells a TLS callback that the
+// process exits, as it tells an entry point.
 using ShutdownQuery = BOOLEAN(WINAPI*)();
 ShutdownQuery shutdownInProgress = nullptr;
 
