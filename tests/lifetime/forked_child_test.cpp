@@ -102,8 +102,8 @@ int teamOfARegion() {
     return team;
 }
 
-// A fork child handler of the program's own, which glibc runs before or after the library's as the program registered
-// it before or after the library loaded.
+// A fork child handler of the program's own, registered before or after the library loads; glibc runs child handlers
+// in the order in which they were registered.
 Outcome inChildHandler = Right;
 void sumInTheChild() { inChildHandler = sum(); }
 
