@@ -220,20 +220,18 @@ int loadsAndUnloads() {
 
 decltype(&zelmAdd_vava_32f) add = nullptr;
 LONG badCalls = 0;
+// One for each of the threads that call at once.
+lifetime::FlaggedArrays callersArrays[4];
 
-// The arrays of its own, where threads call at once, or none.
 DWORD WINAPI addsAndEnds(void* arrays) {
-    const lifetime::Sum sum = arrays != nullptr
-                                  ? lifetime::flaggedSum(add, *static_cast<lifetime::FlaggedArrays*>(arrays))
-                                  : lifetime::flaggedSum(add);
-    if (sum != lifetime::Sum::onTeam)
+    if (lifetime::flaggedSum(add, *static_cast<lifetime::FlaggedArrays*>(arrays)) != lifetime::Sum::onTeam)
         InterlockedIncrement(&badCalls);
     return 0;
 }
 
 void runThreads(int threads) {
     for (int n = 0; n < threads; ++n) {
-        const HANDLE thread = CreateThread(nullptr, 0, addsAndEnds, nullptr, 0, nullptr);
+        const HANDLE thread = CreateThread(nullptr, 0, addsAndEnds, callersArrays, 0, nullptr);
         WaitForSingleObject(thread, INFINITE);
         CloseHandle(thread);
     }
@@ -273,14 +271,11 @@ enum Callers { systemThread, standardThread, fourStandardThreads, kindsOfCallers
 int endsJustAfterAThread(const char* ending, Callers callers) {
     add = exported<decltype(add)>(load("zelmq5-7.0.dll"), "zelmAdd_vava_32f");
     if (callers == systemThread) {
-        const HANDLE thread = CreateThread(nullptr, 0, addsAndEnds, nullptr, 0, nullptr);
-        WaitForSingleObject(thread, INFINITE);
-        CloseHandle(thread);
+        runThreads(1);
     } else {
-        static lifetime::FlaggedArrays arrays[4];
         std::vector<std::thread> threads(callers == standardThread ? 1 : 4);
         for (std::size_t n = 0; n < threads.size(); ++n)
-            threads[n] = std::thread(addsAndEnds, &arrays[n]);
+            threads[n] = std::thread(addsAndEnds, &callersArrays[n]);
         for (std::thread& thread : threads)
             thread.join();
     }
